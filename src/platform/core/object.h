@@ -1,0 +1,36 @@
+#pragma once
+// Object: the base of everything that lives in a scene (game objects and components).
+// Every object has an instance id that is unique within the process and a name.
+// Liveness: an Object is "alive" from construction until it is actually destroyed
+// (end of frame after Destroy). Ref<T> (ref.h) observes that liveness.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace platform {
+
+class Object {
+public:
+    Object();
+    virtual ~Object();
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    int32_t GetInstanceID() const { return _instanceId; }
+    const std::string& name() const { return _name; }
+    void SetName(std::string name) { _name = std::move(name); }
+
+    // Shared liveness flag; set to false when this object is destroyed.
+    std::shared_ptr<const bool> LifeToken() const { return _life; }
+
+    // Restarts instance ids from 1 (a fresh runtime calls it so seeded runs are repeatable).
+    static void ResetInstanceIds();
+
+private:
+    int32_t _instanceId;
+    std::string _name;
+    std::shared_ptr<bool> _life;
+};
+
+}  // namespace platform

@@ -1,0 +1,124 @@
+#pragma once
+// Event<Args...>: a multicast delegate.
+//   - Subscribe returns a Subscription id; Unsubscribe(id) removes exactly that handler.
+//   - Handlers run in subscription order. A handler added during a raise is not called by
+//     that raise; a handler removed during a raise is not called afterwards.
+//   - ScopedSubscription unsubscribes when it goes out of scope and is safe when the
+//     event dies first.
+// Owners raise through their own `FireOnSomething` methods; by convention only the
+// owner calls Raise.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <deque>
+
+namespace platform {
+
+using SubscriptionId = uint64_t;
+
+namespace detail {
+struct EventBase {
+    virtual ~EventBase() = default;
+    virtual void UnsubscribeId(SubscriptionId id) = 0;
+};
+}  // namespace detail
+
+class ScopedSubscription {
+public:
+    ScopedSubscription() = default;
+    ScopedSubscription(std::weak_ptr<detail::EventBase*> owner, SubscriptionId id)
+        : _owner(std::move(owner)), _id(id) {}
+    ScopedSubscription(ScopedSubscription&& other) noexcept { *this = std::move(other); }
+    ScopedSubscription& operator=(ScopedSubscription&& other) noexcept {
+        if (this != &other) {
+            Reset();
+            _owner = std::move(other._owner);
+            _id = other._id;
+            other._id = 0;
+        }
+        return *this;
+    }
+    ScopedSubscription(const ScopedSubscription&) = delete;
+    ScopedSubscription& operator=(const ScopedSubscription&) = delete;
+    ~ScopedSubscription() { Reset(); }
+
+    void Reset() {
+        if (auto owner = _owner.lock(); owner && _id != 0) (*owner)->UnsubscribeId(_id);
+        _owner.reset();
+        _id = 0;
+    }
+    bool active() const { return _id != 0 && !_owner.expired(); }
+
+private:
+    std::weak_ptr<detail::EventBase*> _owner;
+    SubscriptionId _id = 0;
+};
+
+template <class... Args>
+class Event final : public detail::EventBase {
+public:
+    using Handler = std::function<void(Args...)>;
+
+    Event() : _self(std::make_shared<detail::EventBase*>(this)) {}
+    Event(const Event&) = delete;
+    Event& operator=(const Event&) = delete;
+
+    SubscriptionId Subscribe(Handler handler) {
+        SubscriptionId id = ++_nextId;
+        _slots.push_back(Slot{id, std::move(handler), true});
+        return id;
+    }
+    // Subscribes and returns a guard that unsubscribes on destruction.
+    [[nodiscard]] ScopedSubscription SubscribeScoped(Handler handler) {
+        return ScopedSubscription(_self, Subscribe(std::move(handler)));
+    }
+    void Unsubscribe(SubscriptionId id) { UnsubscribeId(id); }
+    void UnsubscribeId(SubscriptionId id) override {
+        for (auto& slot : _slots) {
+            if (slot.id == id) slot.live = false;
+        }
+        if (_raiseDepth == 0) Compact();
+    }
+    void Clear() {
+        for (auto& slot : _slots) slot.live = false;
+        if (_raiseDepth == 0) Compact();
+    }
+    size_t HandlerCount() const {
+        size_t n = 0;
+        for (const auto& slot : _slots) n += slot.live ? 1 : 0;
+        return n;
+    }
+
+    void Raise(Args... args) {
+        ++_raiseDepth;
+        struct DepthGuard {
+            Event* e;
+            ~DepthGuard() {
+                if (--e->_raiseDepth == 0) e->Compact();
+            }
+        } guard{this};
+        const size_t count = _slots.size();
+        for (size_t i = 0; i < count; ++i) {
+            if (!_slots[i].live) continue;
+            _slots[i].handler(args...);  // deque: growth during the call keeps this slot in place
+        }
+    }
+
+private:
+    struct Slot {
+        SubscriptionId id;
+        Handler handler;
+        bool live;
+    };
+    void Compact() {
+        std::erase_if(_slots, [](const Slot& s) { return !s.live; });
+    }
+
+    std::deque<Slot> _slots;
+    SubscriptionId _nextId = 0;
+    int _raiseDepth = 0;
+    std::shared_ptr<detail::EventBase*> _self;
+};
+
+}  // namespace platform

@@ -1,0 +1,92 @@
+#pragma once
+// Component: a piece of behaviour attached to a GameObject.
+//
+// Lifecycle (fixed, symmetric; driven by the Scene):
+//   Awake       once, the first time the object is active in the hierarchy (even if the
+//               component itself is disabled)
+//   OnEnable    each time the component becomes active-and-enabled (after Awake)
+//   Start       once, before the component's first Update (the frame after it joined)
+//   FixedUpdate every fixed physics step while active-and-enabled
+//   Update, LateUpdate  once a frame while active-and-enabled
+//   OnDisable   each time it stops being active-and-enabled (also before OnDestroy);
+//               routines owned by the component stop here
+//   OnDestroy   once, when the object or component is destroyed (only if Awake ran)
+// Trigger and collision callbacks arrive after the physics step that produced them.
+// Objects created during a frame are ticked from the next frame on.
+
+#include <functional>
+#include <string>
+
+#include "platform/core/object.h"
+#include "platform/routines/routine.h"
+#include "platform/routines/routine_scheduler.h"
+#include "platform/scene/contact.h"
+
+namespace platform {
+
+class GameObject;
+class Transform;
+class Scene;
+
+class Component : public Object {
+public:
+    Component() = default;
+    ~Component() override = default;
+
+    GameObject& gameObject() const { return *_gameObject; }
+    Transform& transform() const;
+    bool enabled() const { return _enabled; }
+    void SetEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+
+    template <class T>
+    T* GetComponent() const;
+
+    // Routines owned by this component: they stop when it is disabled or destroyed.
+    RoutineId StartRoutine(Routine routine);
+    void StopRoutine(RoutineId id);
+    void StopAllRoutines();
+    // Calls `call` after `seconds` (scaled game time, or unscaled when `realtime`).
+    RoutineId Invoke(std::function<void()> call, float seconds, bool realtime = false);
+
+    // Lifecycle and contact callbacks; see the table above.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnTriggerEnter(const Contact&) {}
+    virtual void OnTriggerStay(const Contact&) {}
+    virtual void OnTriggerExit(const Contact&) {}
+    virtual void OnCollisionEnter(const Contact&) {}
+    virtual void OnCollisionStay(const Contact&) {}
+    virtual void OnCollisionExit(const Contact&) {}
+    // Application notifications (focus, pause); forwarded to every active component.
+    virtual void OnApplicationFocus(bool focused) {}
+    virtual void OnApplicationPause(bool paused) {}
+    virtual void OnApplicationQuit() {}
+
+private:
+    friend class Scene;
+    friend class GameObject;
+
+    GameObject* _gameObject = nullptr;
+    bool _enabled = true;
+    bool _awakeCalled = false;
+    bool _startCalled = false;
+    bool _enableCalled = false;  // OnEnable ran and OnDisable has not yet
+    bool _destroyPending = false;
+    bool _registered = false;    // in the scene's update list
+};
+
+}  // namespace platform
+
+#include "platform/scene/game_object.h"
+
+template <class T>
+T* platform::Component::GetComponent() const {
+    return _gameObject->GetComponent<T>();
+}

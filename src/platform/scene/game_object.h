@@ -1,0 +1,119 @@
+#pragma once
+// GameObject: a named node of the scene with one Transform, an active flag, a layer, a tag
+// and an ordered list of components it owns. Create objects through the Scene
+// (Scene::CreateGameObject or a template); destroy them with Scene::Destroy (deferred to
+// the end of the frame).
+
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "platform/core/object.h"
+#include "platform/scene/transform.h"
+
+namespace platform {
+
+class Component;
+class Scene;
+
+class GameObject final : public Object {
+public:
+    GameObject(Scene& scene, std::string name);
+    ~GameObject() override;
+
+    Scene& scene() const { return *_scene; }
+    Transform& transform() { return _transform; }
+    const Transform& transform() const { return _transform; }
+
+    bool activeSelf() const { return _activeSelf; }
+    bool activeInHierarchy() const;
+    // Activation propagates to children: enable/disable callbacks run in hierarchy order.
+    void SetActive(bool active);
+
+    int layer() const { return _layer; }
+    void SetLayer(int layer) { _layer = layer; }
+    const std::string& tag() const { return _tag; }
+    void SetTag(std::string tag) { _tag = std::move(tag); }
+    bool CompareTag(const std::string& tag) const { return _tag == tag; }
+
+    bool destroyPending() const { return _destroyPending; }
+    bool persistent() const { return _persistent; }
+
+    // Adds a component (owned by this object). On an active object outside a build scope
+    // its Awake and OnEnable run before this returns.
+    template <class T, class... Args>
+    T& AddComponent(Args&&... args) {
+        static_assert(std::is_base_of_v<Component, T>);
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *component;
+        Attach(std::move(component));
+        return ref;
+    }
+
+    // First component of type T (or a subtype) on this object, or null.
+    template <class T>
+    T* GetComponent() const {
+        for (const auto& c : _components) {
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !IsComponentDestroyPending(*c)) return t;
+        }
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> result;
+        for (const auto& c : _components) {
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !IsComponentDestroyPending(*c)) result.push_back(t);
+        }
+        return result;
+    }
+    // Depth-first over this object and its descendants (this object first).
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy()) return nullptr;
+        if (auto* t = GetComponent<T>()) return t;
+        for (Transform* child : _transform.children()) {
+            if (auto* t = child->gameObject().GetComponentInChildren<T>(includeInactive)) return t;
+        }
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> result;
+        CollectInChildren<T>(result, includeInactive);
+        return result;
+    }
+    template <class T>
+    T* GetComponentInParent() const {
+        for (const Transform* t = &_transform; t; t = t->parent()) {
+            if (auto* c = t->gameObject().GetComponent<T>()) return c;
+        }
+        return nullptr;
+    }
+
+    const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
+
+private:
+    friend class Scene;
+    template <class T>
+    void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+        if (!includeInactive && !activeInHierarchy()) return;
+        for (T* t : GetComponents<T>()) out.push_back(t);
+        for (Transform* child : _transform.children()) child->gameObject().CollectInChildren<T>(out, includeInactive);
+    }
+    void Attach(std::unique_ptr<Component> component);
+    static bool IsComponentDestroyPending(const Component& c);
+
+    Scene* _scene;
+    Transform _transform;
+    std::vector<std::unique_ptr<Component>> _components;
+    int _layer = 0;
+    std::string _tag = "Untagged";
+    bool _activeSelf = true;
+    bool _destroyPending = false;
+    bool _persistent = false;
+    bool _inBuild = false;  // created inside a build scope whose lifecycle has not run yet
+};
+
+}  // namespace platform

@@ -1,0 +1,86 @@
+#pragma once
+// Transform: position, rotation and scale of a GameObject relative to its parent.
+// World values are composed from the parent chain on demand. Units: world units (metres),
+// rotations as unit quaternions, Euler angles in degrees where named so.
+
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+namespace platform {
+
+class GameObject;
+
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : _owner(&owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    GameObject& gameObject() const { return *_owner; }
+
+    // Hierarchy. SetParent keeps the world pose when `worldPositionStays`.
+    Transform* parent() const { return _parent; }
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    const std::vector<Transform*>& children() const { return _children; }
+    size_t childCount() const { return _children.size(); }
+    Transform* GetChild(size_t index) const { return _children.at(index); }
+    Transform* root();
+    bool IsChildOf(const Transform& ancestor) const;
+
+    // Local pose.
+    const glm::vec3& localPosition() const { return _localPosition; }
+    void SetLocalPosition(const glm::vec3& p) { _localPosition = p; }
+    const glm::quat& localRotation() const { return _localRotation; }
+    void SetLocalRotation(const glm::quat& q) { _localRotation = q; }
+    const glm::vec3& localScale() const { return _localScale; }
+    void SetLocalScale(const glm::vec3& s) { _localScale = s; }
+    glm::vec3 localEulerAngles() const;
+    void SetLocalEulerAngles(const glm::vec3& degrees);
+
+    // World pose.
+    glm::vec3 position() const;
+    void SetPosition(const glm::vec3& world);
+    glm::quat rotation() const;
+    void SetRotation(const glm::quat& world);
+    glm::vec3 eulerAngles() const;
+    void SetEulerAngles(const glm::vec3& degrees);
+    glm::vec3 lossyScale() const;
+    void SetPositionAndRotation(const glm::vec3& p, const glm::quat& q);
+
+    // Axes of the world rotation: +Z forward, +Y up, +X right.
+    glm::vec3 forward() const { return rotation() * glm::vec3(0, 0, 1); }
+    glm::vec3 up() const { return rotation() * glm::vec3(0, 1, 0); }
+    glm::vec3 right() const { return rotation() * glm::vec3(1, 0, 0); }
+
+    glm::mat4 localToWorldMatrix() const;
+    glm::mat4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+    glm::vec3 TransformPoint(const glm::vec3& local) const;
+    glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
+    glm::vec3 TransformDirection(const glm::vec3& local) const { return rotation() * local; }
+    glm::vec3 InverseTransformDirection(const glm::vec3& world) const {
+        return glm::inverse(rotation()) * world;
+    }
+
+    void Translate(const glm::vec3& worldDelta) { SetPosition(position() + worldDelta); }
+    // Rotates so that forward points at `target`, keeping `worldUp` as up where possible.
+    void LookAt(const glm::vec3& target, const glm::vec3& worldUp = glm::vec3(0, 1, 0));
+
+private:
+    friend class GameObject;
+    friend class Scene;
+    void DetachFromParent();
+
+    GameObject* _owner;
+    Transform* _parent = nullptr;
+    std::vector<Transform*> _children;
+    glm::vec3 _localPosition{0.0f};
+    glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 _localScale{1.0f};
+};
+
+// Rotation that looks along `forward` with `up` as up (+Z forward convention).
+glm::quat LookRotation(const glm::vec3& forward, const glm::vec3& up = glm::vec3(0, 1, 0));
+
+}  // namespace platform

@@ -1,0 +1,20 @@
+#include "shell/locator/tavlo_object_helper.h"
+
+namespace TavloCore {
+
+platform::Event<std::type_index, int32_t>& TavloObjectHelper::OnAddObject() {
+    static platform::Event<std::type_index, int32_t> event;
+    return event;
+}
+
+platform::Event<std::type_index, int32_t>& TavloObjectHelper::OnRemoveObject() {
+    static platform::Event<std::type_index, int32_t> event;
+    return event;
+}
+
+std::unordered_map<std::type_index, TavloObjectHelper::IdMap>& TavloObjectHelper::Registry() {
+    static std::unordered_map<std::type_index, IdMap> registry;
+    return registry;
+}
+
+}  // namespace TavloCore

@@ -1,0 +1,53 @@
+#include "platform/events/event.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST(Event, HandlersRunInOrderAndUnsubscribeRemovesExactlyOne) {
+    platform::Event<int> event;
+    std::vector<std::string> calls;
+    auto a = event.Subscribe([&](int v) { calls.push_back("a" + std::to_string(v)); });
+    event.Subscribe([&](int v) { calls.push_back("b" + std::to_string(v)); });
+    event.Raise(1);
+    event.Unsubscribe(a);
+    event.Raise(2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a1", "b1", "b2"}));
+}
+
+TEST(Event, SubscribingDuringRaiseWaitsForNextRaiseAndRemovalTakesEffectAtOnce) {
+    platform::Event<> event;
+    std::vector<std::string> calls;
+    platform::SubscriptionId second = 0;
+    event.Subscribe([&] {
+        calls.push_back("first");
+        event.Unsubscribe(second);
+        event.Subscribe([&] { calls.push_back("late"); });
+    });
+    second = event.Subscribe([&] { calls.push_back("second"); });
+    event.Raise();
+    EXPECT_EQ(calls, (std::vector<std::string>{"first"}));
+    calls.clear();
+    event.Raise();
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "late"}));
+}
+
+TEST(Event, ScopedSubscriptionLetsGoAndSurvivesTheEvent) {
+    std::vector<int> seen;
+    auto event = std::make_unique<platform::Event<int>>();
+    {
+        auto scoped = event->SubscribeScoped([&](int v) { seen.push_back(v); });
+        event->Raise(1);
+    }
+    event->Raise(2);
+    EXPECT_EQ(seen, std::vector<int>{1});
+    auto outlives = event->SubscribeScoped([&](int v) { seen.push_back(v); });
+    event.reset();
+    EXPECT_FALSE(outlives.active());
+    outlives.Reset();  // must not touch the dead event
+}
+
+}  // namespace
