@@ -1,0 +1,38 @@
+#include "command_line.h"
+
+#include <CLI/CLI.hpp>
+
+namespace bouncefold_app {
+
+ParseResult Parse(int argc, char** argv) {
+    CLI::App cli{"Bouncefold: steer a rolling ball, eat weaker balls, break the bonus walls."};
+    cli.name("bouncefold");
+    Options options;
+    uint64_t seed = 0;
+    int64_t frames = 0;
+    cli.add_flag("--headless", options.headless, "Run without a window or renderer");
+    cli.add_option("--data-dir", options.dataDir,
+                   "Folder for progress and settings (default $XDG_DATA_HOME/bouncefold or ~/.local/share/bouncefold)");
+    cli.add_option("--remote-config", options.remoteConfig,
+                   "JSON object of remote configuration values (key -> text) overriding the defaults");
+    auto* seedOption = cli.add_option("--seed", seed, "Seed every random draw (deterministic runs)");
+    auto* framesOption =
+        cli.add_option("--frames", frames, "Stop after this many frames and exit 0")->check(CLI::NonNegativeNumber);
+    ParseResult result;
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        result.message = cli.help();
+        return result;
+    } catch (const CLI::ParseError& e) {
+        result.exitCode = 2;
+        result.message = std::string("bouncefold: ") + e.what() + " (see --help)";
+        return result;
+    }
+    if (*seedOption) options.seed = seed;
+    if (*framesOption) options.frames = frames;
+    result.options = options;
+    return result;
+}
+
+}  // namespace bouncefold_app

@@ -1,0 +1,26 @@
+#pragma once
+// The program's flags. Parse() fills Options or returns a one-line error.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace bouncefold_app {
+
+struct Options {
+    bool headless = false;
+    std::string dataDir;        // empty: the default data folder
+    std::string remoteConfig;   // empty: remote-config.json in the data folder when present
+    std::optional<uint64_t> seed;
+    std::optional<int64_t> frames;  // stop after this many frames
+};
+
+struct ParseResult {
+    std::optional<Options> options;  // none when the program should exit with `exitCode`
+    int exitCode = 0;
+    std::string message;  // help text (exit 0) or the error line (exit 2)
+};
+
+ParseResult Parse(int argc, char** argv);
+
+}  // namespace bouncefold_app

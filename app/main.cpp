@@ -1,0 +1,15 @@
+// bouncefold: the game program. See README.md for the flags.
+
+#include <cstdio>
+
+#include "command_line.h"
+#include "game_host.h"
+
+int main(int argc, char** argv) {
+    const auto parsed = bouncefold_app::Parse(argc, argv);
+    if (!parsed.options) {
+        std::fprintf(parsed.exitCode == 0 ? stdout : stderr, "%s\n", parsed.message.c_str());
+        return parsed.exitCode;
+    }
+    return bouncefold_app::RunGame(*parsed.options);
+}

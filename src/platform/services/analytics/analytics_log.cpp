@@ -1,0 +1,37 @@
+#include "platform/services/analytics/analytics_log.h"
+
+#include <fstream>
+
+#include "platform/core/log.h"
+#include "platform/time/clock.h"
+
+namespace platform {
+namespace {
+AnalyticsLog* g_current = nullptr;
+}
+
+AnalyticsLog& AnalyticsLog::Current() {
+    static AnalyticsLog inMemory;
+    return g_current ? *g_current : inMemory;
+}
+
+void AnalyticsLog::SetCurrent(AnalyticsLog* log) { g_current = log; }
+
+void AnalyticsLog::Record(const std::string& name, nlohmann::ordered_json fields) {
+    nlohmann::ordered_json line = nlohmann::ordered_json::object();
+    line["event"] = name;
+    line["frame"] = Clock::Current()->frameCount();
+    for (auto& [key, value] : fields.items()) line[key] = value;
+    std::string text = line.dump();
+    if (!_file.empty()) {
+        std::ofstream out(_file, std::ios::app | std::ios::binary);
+        out << text << '\n';
+        if (!out && !_reportedFailure) {
+            _reportedFailure = true;
+            log::Warning("cannot write analytics events to " + _file.string());
+        }
+    }
+    _lines.push_back(std::move(text));
+}
+
+}  // namespace platform

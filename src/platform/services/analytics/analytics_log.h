@@ -1,0 +1,34 @@
+#pragma once
+// AnalyticsLog: the stand-in for the publisher's analytics service. Every event is appended
+// as one JSON object per line to `analytics.jsonl` in the data folder (or kept in memory
+// when no file is set, as in tests). Events carry the frame number, never wall-clock time,
+// so seeded runs log identical lines.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace platform {
+
+class AnalyticsLog {
+public:
+    AnalyticsLog() = default;
+    explicit AnalyticsLog(std::filesystem::path file) : _file(std::move(file)) {}
+
+    // Appends one event: {"event": name, "frame": n, ...fields}. A write failure is
+    // reported once on stderr and the event is kept in memory.
+    void Record(const std::string& name, nlohmann::ordered_json fields = nlohmann::ordered_json::object());
+    const std::vector<std::string>& recordedLines() const { return _lines; }
+
+    static AnalyticsLog& Current();
+    static void SetCurrent(AnalyticsLog* log);
+
+private:
+    std::filesystem::path _file;
+    std::vector<std::string> _lines;
+    bool _reportedFailure = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,146 @@
+#include "platform/services/remote/remote_config.h"
+
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+
+#include "platform/services/remote/invariant_number.h"
+
+namespace platform {
+
+namespace {
+
+using Status = RemoteConfigLoadResult::Status;
+
+RemoteConfigLoadResult Failure(Status status, std::string error) {
+    RemoteConfigLoadResult result;
+    result.status = status;
+    result.error = std::move(error);
+    return result;
+}
+
+std::optional<std::string> MemberText(const nlohmann::json& value) {
+    if (value.is_string()) return value.get<std::string>();
+    if (value.is_boolean() || value.is_number()) return value.dump();
+    return std::nullopt;
+}
+
+template <typename T, typename Parse>
+T GetParsed(const RemoteConfig& config, std::string_view key, T defaultValue, Parse parse) {
+    const std::optional<std::string> text = config.FindText(key);
+    if (!text) return defaultValue;
+    return parse(*text).value_or(defaultValue);
+}
+
+RemoteConfig*& InstalledConfig() {
+    static RemoteConfig* installed = nullptr;
+    return installed;
+}
+
+}  // namespace
+
+void RemoteConfig::SetDefault(std::string key, std::string text) {
+    _defaults.insert_or_assign(std::move(key), std::move(text));
+}
+
+void RemoteConfig::SetDefaults(const TextMap& defaults) {
+    for (const auto& [key, text] : defaults) _defaults.insert_or_assign(key, text);
+}
+
+void RemoteConfig::SetOverride(std::string key, std::string text) {
+    _overrides.insert_or_assign(std::move(key), std::move(text));
+}
+
+void RemoteConfig::RemoveOverride(std::string_view key) {
+    if (auto found = _overrides.find(key); found != _overrides.end()) _overrides.erase(found);
+}
+
+RemoteConfigLoadResult RemoteConfig::LoadOverridesFromFile(const std::filesystem::path& path) {
+    const std::string name = path.string();
+    std::error_code existsError;
+    if (!std::filesystem::exists(path, existsError)) {
+        return Failure(Status::FileMissing, "remote configuration file '" + name + "' does not exist");
+    }
+    if (!std::filesystem::is_regular_file(path, existsError)) {
+        return Failure(Status::Unreadable, "remote configuration file '" + name + "' is not a regular file");
+    }
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return Failure(Status::Unreadable, "remote configuration file '" + name + "' cannot be opened");
+    std::string content{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    if (file.bad())
+        return Failure(Status::Unreadable, "remote configuration file '" + name + "' cannot be read");
+    return LoadOverridesFromText(content, name);
+}
+
+RemoteConfigLoadResult RemoteConfig::LoadOverridesFromText(std::string_view jsonText,
+                                                           std::string_view sourceName) {
+    const std::string name(sourceName);
+    const nlohmann::json document = nlohmann::json::parse(jsonText, nullptr, false);
+    if (document.is_discarded()) {
+        return Failure(Status::BadJson, "remote configuration file '" + name + "' is not valid JSON");
+    }
+    if (!document.is_object()) {
+        return Failure(Status::NotAnObject, "remote configuration file '" + name +
+                                                "' must hold a JSON object of key -> value, not " +
+                                                document.type_name());
+    }
+    TextMap parsed;
+    for (const auto& [key, value] : document.items()) {
+        std::optional<std::string> text = MemberText(value);
+        if (!text) {
+            return Failure(Status::BadValue, "remote configuration file '" + name + "': value of \"" + key +
+                                                 "\" must be a string, number or boolean, not " +
+                                                 value.type_name());
+        }
+        parsed.insert_or_assign(key, std::move(*text));
+    }
+    RemoteConfigLoadResult result;
+    result.overrideCount = parsed.size();
+    for (auto& [key, text] : parsed) _overrides.insert_or_assign(key, std::move(text));
+    return result;
+}
+
+const std::string* RemoteConfig::FindStored(std::string_view key) const {
+    if (auto found = _overrides.find(key); found != _overrides.end()) return &found->second;
+    if (auto found = _defaults.find(key); found != _defaults.end()) return &found->second;
+    return nullptr;
+}
+
+std::optional<std::string> RemoteConfig::FindText(std::string_view key) const {
+    if (const std::string* stored = FindStored(key)) return *stored;
+    return std::nullopt;
+}
+
+std::string RemoteConfig::GetString(std::string_view key, std::string_view defaultValue) const {
+    if (const std::string* stored = FindStored(key)) return *stored;
+    return std::string(defaultValue);
+}
+
+int32_t RemoteConfig::GetInt(std::string_view key, int32_t defaultValue) const {
+    return GetParsed(*this, key, defaultValue, ParseInvariantInt32);
+}
+
+int64_t RemoteConfig::GetLong(std::string_view key, int64_t defaultValue) const {
+    return GetParsed(*this, key, defaultValue, ParseInvariantInt64);
+}
+
+float RemoteConfig::GetFloat(std::string_view key, float defaultValue) const {
+    return GetParsed(*this, key, defaultValue, ParseInvariantFloat);
+}
+
+bool RemoteConfig::GetBool(std::string_view key, bool defaultValue) const {
+    return GetParsed(*this, key, defaultValue, ParseInvariantBool);
+}
+
+RemoteConfig& RemoteConfig::Current() {
+    static RemoteConfig processConfig;
+    RemoteConfig* installed = InstalledConfig();
+    return installed != nullptr ? *installed : processConfig;
+}
+
+void RemoteConfig::SetCurrent(RemoteConfig* config) {
+    InstalledConfig() = config;
+}
+
+}  // namespace platform

@@ -1,0 +1,87 @@
+#include "shell/level/base_level_manager.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/core/log.h"
+#include "platform/random/random_source.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/templates.h"
+
+namespace Game {
+
+void BaseLevelManager::Initialize() {
+    if (_isInitialized) return;
+    _isInitialized = true;
+}
+
+void BaseLevelManager::LoadLevel() { LoadLevel(playSpecificLevel ? levelToPlay : _currentLevelIndex); }
+
+void BaseLevelManager::LoadLevel(int levelIndex) {
+    OnBeforeLevelLoad.Raise();
+    if (LevelMono* old = _currentLevel.get()) gameObject().scene().Destroy(old->gameObject());
+    _currentLevel.Reset();
+
+    std::string templateName;
+    if (_isRandom && !randomLevelList.empty()) {
+        _currentLevelIndex = std::clamp(_currentLevelIndex, 0, static_cast<int>(randomLevelList.size()) - 1);
+        templateName = randomLevelList[_currentLevelIndex];
+    } else if (!levelList.empty()) {
+        const int index = std::clamp(levelIndex, 0, static_cast<int>(levelList.size()) - 1);
+        templateName = levelList[index];
+    }
+    if (!templateName.empty()) {
+        if (platform::GameObject* root = platform::Templates::Instantiate(templateName)) {
+            root->transform().SetPosition(glm::vec3(0.0f));
+            root->transform().SetRotation(glm::quat(1, 0, 0, 0));
+            _currentLevel.Reset(root->GetComponent<LevelMono>());
+            if (!_currentLevel) platform::log::Error("level template '" + templateName + "' has no level root");
+        }
+    } else {
+        platform::log::Error("there is no level to load");
+    }
+    OnAfterLevelLoad.Raise(AfterLevelLoadEventArgs{_currentLevel.get()});
+}
+
+void BaseLevelManager::LoadNextLevel() {
+    if (playSpecificLevel) {
+        LoadLevel(levelToPlay);
+        return;
+    }
+    const int next = _currentLevelIndex + 1;
+    if (next >= static_cast<int>(levelList.size())) throw std::out_of_range("There is no next level.");
+    _currentLevelIndex = next;
+    LoadLevel(next);
+}
+
+void BaseLevelManager::LoadRandom() { LoadLevel(playSpecificLevel ? levelToPlay : RandomizeLevelIndex()); }
+
+int BaseLevelManager::RandomizeLevelIndex() {
+    if (!randomLevelList.empty()) {
+        const int next = _currentLevelIndex + 1;
+        _currentLevelIndex = next >= static_cast<int>(randomLevelList.size()) ? 0 : next;
+        return _currentLevelIndex;
+    }
+    const int count = static_cast<int>(levelList.size());
+    if (count > 1 && tutorialLevelCount < count) {
+        const int low = std::max(0, tutorialLevelCount);
+        if (count - low == 1 && _currentLevelIndex == low) return _currentLevelIndex;
+        int pick = _currentLevelIndex;
+        while (pick == _currentLevelIndex) pick = platform::RandomSource::Default().RangeInt(low, count);
+        return pick;
+    }
+    return _currentLevelIndex;
+}
+
+void BaseLevelManager::SetRandomLevelIndex() {
+    const int index = RandomizeLevelIndex();
+    const int last = static_cast<int>(randomLevelList.size()) - 1;
+    _currentLevelIndex = last >= 0 ? std::min(index, last) : index;
+}
+
+void BaseLevelManager::SetCurrentLevelIndex(int index) {
+    const int last = static_cast<int>(levelList.size()) - 1;
+    _currentLevelIndex = std::min(index, std::max(last, -1));
+}
+
+}  // namespace Game

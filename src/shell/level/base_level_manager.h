@@ -1,0 +1,62 @@
+#pragma once
+// BaseLevelManager / LevelManager: picks the level template to play (the authored list in
+// order, then the random list cycled for ever), destroys the previous level and
+// instantiates the next at the world origin, raising an event before and after.
+// Level templates are named templates (platform::Templates) whose root carries a LevelMono.
+
+#include <queue>
+#include <string>
+#include <vector>
+
+#include "platform/core/ref.h"
+#include "platform/events/event.h"
+#include "platform/scene/component.h"
+#include "shell/level/level_mono.h"
+#include "shell/locator/initializable.h"
+
+namespace Game {
+
+struct AfterLevelLoadEventArgs {
+    LevelMono* CurrentLevelMono = nullptr;
+};
+
+class BaseLevelManager : public platform::Component, public TavloCore::IInitializable {
+public:
+    // Authored.
+    bool playSpecificLevel = false;
+    std::vector<std::string> levelList;
+    std::vector<std::string> randomLevelList;
+    int levelToPlay = 0;
+    int tutorialLevelCount = 0;
+
+    void Initialize() override;
+
+    void LoadLevel();
+    void LoadLevel(int levelIndex);
+    void LoadNextLevel();
+    void LoadRandom();
+    int RandomizeLevelIndex();
+    void SetRandomLevelIndex();
+    void SetCurrentLevelIndex(int index);
+    void SetPreviousLevelList(const std::queue<int32_t>& queue) { previousLevelList = queue; }
+
+    int CurrentLevelIndex() const { return _currentLevelIndex; }
+    bool IsRandom() const { return _isRandom; }
+    void SetIsRandom(bool isRandom) { _isRandom = isRandom; }
+    LevelMono* CurrentLevel() const { return _currentLevel.get(); }
+
+    std::queue<int32_t> previousLevelList;
+
+    platform::Event<> OnBeforeLevelLoad;
+    platform::Event<const AfterLevelLoadEventArgs&> OnAfterLevelLoad;
+
+protected:
+    int _currentLevelIndex = 0;
+    bool _isRandom = false;
+    bool _isInitialized = false;
+    platform::Ref<LevelMono> _currentLevel;
+};
+
+class LevelManager : public BaseLevelManager {};
+
+}  // namespace Game
