@@ -199,3 +199,33 @@ TEST_F(RegistryTest, ListTrackerChangesOnlyOnSync) {
 }
 
 }  // namespace
+
+#include "platform/scene/templates.h"
+#include "shell/locator/manager_handler.h"
+
+namespace {
+
+struct ExampleManager : platform::Component, TavloCore::IManager {
+    int inits = 0;
+    void Init() override { ++inits; }
+    bool IsInit() const override { return inits > 0; }
+};
+
+TEST(ManagerHandler, InstantiatesTemplatesUnderItselfAndInitsTheirManagers) {
+    platform::Runtime runtime;
+    platform::Templates::Register("ExampleManagers", [](platform::Scene& s, platform::Transform* parent)
+                                                         -> platform::GameObject& {
+        auto& root = s.CreateGameObject("managers", parent);
+        root.AddComponent<ExampleManager>();
+        s.CreateGameObject("child", &root.transform()).AddComponent<ExampleManager>();
+        return root;
+    });
+    auto& handler = runtime.scene().CreateGameObject("handler").AddComponent<TavloCore::ManagerHandler>();
+    handler.resourceContainer.managerContainer.managerList = {"ExampleManagers", "missing template"};
+    runtime.Step();
+    auto managers = handler.gameObject().GetComponentsInChildren<ExampleManager>();
+    ASSERT_EQ(managers.size(), 2u);
+    for (auto* m : managers) EXPECT_EQ(m->inits, 1);
+}
+
+}  // namespace
