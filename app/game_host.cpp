@@ -5,7 +5,7 @@
 #include <string>
 
 #include "content/scenes/game_scene.h"
-#include "platform/input/input_system.h"
+#include "content/scenes/game_systems.h"
 #include "platform/random/random_source.h"
 #include "platform/runtime/application.h"
 #include "platform/runtime/runtime.h"
@@ -69,7 +69,7 @@ int RunGame(const Options& options) {
     int exitCode = 0;
     {
         platform::Runtime runtime;
-        runtime.AddSystem<platform::InputSystem>();
+        Game::Content::InstallGameSystems(runtime);
         Game::Content::RegisterGameContent();
         runtime.sceneLoader().LoadSceneNow(Game::Content::kGameSceneName);
         int64_t frame = 0;

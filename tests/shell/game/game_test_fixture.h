@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "content/scenes/game_scene.h"
-#include "platform/input/input_system.h"
+#include "content/scenes/game_systems.h"
 #include "platform/runtime/runtime.h"
 #include "platform/services/analytics/analytics_log.h"
 #include "platform/services/remote/remote_config.h"
@@ -46,7 +46,7 @@ protected:
         TavloCore::TavloObjectHelper::ClearAll();
         Game::PublisherExtension::ResetCachesForTesting();
         runtime = std::make_unique<platform::Runtime>();
-        runtime->AddSystem<platform::InputSystem>();
+        Game::Content::InstallGameSystems(*runtime);
         runtime->sceneLoader().LoadSceneNow(Game::Content::kGameSceneName);
         auto* gm = runtime->scene().FindFirst<Game::GameManager>();
         EXPECT_NE(gm, nullptr);

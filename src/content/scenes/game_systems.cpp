@@ -1,0 +1,14 @@
+#include "content/scenes/game_systems.h"
+
+#include "platform/input/input_system.h"
+#include "platform/runtime/runtime.h"
+#include "platform/tween/tween_system.h"
+
+namespace Game::Content {
+
+void InstallGameSystems(platform::Runtime& runtime) {
+    runtime.AddSystem<platform::InputSystem>();
+    runtime.AddSystem<platform::TweenSystem>();
+}
+
+}  // namespace Game::Content
