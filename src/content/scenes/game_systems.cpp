@@ -1,5 +1,6 @@
 #include "content/scenes/game_systems.h"
 
+#include "platform/camera/camera_system.h"
 #include "platform/input/input_system.h"
 #include "platform/runtime/runtime.h"
 #include "platform/tween/tween_system.h"
@@ -9,6 +10,7 @@ namespace Game::Content {
 void InstallGameSystems(platform::Runtime& runtime) {
     runtime.AddSystem<platform::InputSystem>();
     runtime.AddSystem<platform::TweenSystem>();
+    runtime.AddSystem<platform::CameraSystem>();
 }
 
 }  // namespace Game::Content
