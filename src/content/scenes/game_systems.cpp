@@ -4,11 +4,13 @@
 #include "platform/input/input_system.h"
 #include "platform/runtime/runtime.h"
 #include "platform/tween/tween_system.h"
+#include "platform/ui/ui_system.h"
 
 namespace Game::Content {
 
 void InstallGameSystems(platform::Runtime& runtime) {
     runtime.AddSystem<platform::InputSystem>();
+    runtime.AddSystem<platform::ui::UiSystem>();
     runtime.AddSystem<platform::TweenSystem>();
     runtime.AddSystem<platform::CameraSystem>();
 }

@@ -9,6 +9,7 @@
 #include "shell/game/version_migration.h"
 #include "shell/level/level.h"
 #include "shell/locator/singleton.h"
+#include "shell/ui/level_screen_host.h"
 
 namespace Game {
 namespace {
@@ -119,12 +120,35 @@ public:
     }
 };
 
+// What the level screens need from the game manager and the running level.
+class GameScreenHost : public ILevelScreenHost {
+public:
+    explicit GameScreenHost(GameManager& gm) : _gm(&gm) {}
+    ActiveSaveData* SaveRecord() override { return &_gm->ActiveSaveData; }
+    bool IsRandomMode() const override { return _gm->LevelManager->IsRandom(); }
+    // Game modes join with the race mode; until then a race never runs.
+    void ReturnToMainGameAfterSinglePlayRace() override {}
+    void HandleUIForStartLevel() override {
+        if (Level* level = TavloCore::Singleton::Get<Level>()) level->HandleUIForStartLevel();
+    }
+    // The store joins with the cosmetics; there is no store button yet.
+    void HideStoreButton() override {}
+    platform::Event<>* CurrentLevelWinAction() override {
+        Level* level = TavloCore::Singleton::Get<Level>();
+        return level ? &level->OnWinAction : nullptr;
+    }
+
+private:
+    GameManager* _gm;
+};
+
 class UIManagerEventBinding : public IGameManagerEventBinder {
 public:
     void Bind(platform::Component* state) override {
         GameManager* gm = AsGameManager(state);
         if (!gm) return;
         UIManager* ui = gm->UIManager;
+        ui->SetHost(std::make_shared<GameScreenHost>(*gm));
         ui->OnNextButtonClicked.Subscribe([gm] { gm->LoadNextLevel(); });
         ui->OnRestartButtonClicked.Subscribe([gm] { gm->LoadRestartLevel(); });
         ui->OnWinCase.Subscribe([] {});

@@ -1,0 +1,223 @@
+#include "shell/ui/level_screens.h"
+
+#include "platform/ui/canvas_group.h"
+#include "shell/ui/level_end_reward_container.h"
+#include "shell/ui/level_end_reward_manager.h"
+#include "shell/ui/level_end_ui_reciver.h"
+#include "shell/ui/level_screen_style.h"
+#include "shell/ui/level_screen_widgets.h"
+
+namespace Game {
+
+namespace {
+
+namespace Style = LevelScreenStyle;
+namespace W = LevelScreenWidgets;
+using platform::Transform;
+using platform::ui::AddImage;
+using platform::ui::ElementLayout;
+
+ElementLayout At(glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
+    return ElementLayout::Pinned(anchor, position, size);
+}
+ElementLayout Centred(glm::vec2 position, glm::vec2 size) {
+    ElementLayout layout;
+    layout.position = position;
+    layout.size = size;
+    return layout;
+}
+constexpr glm::vec2 kTop{0.5f, 1.0f};
+constexpr glm::vec2 kBottom{0.5f, 0.0f};
+
+// A phone with vibration marks on both sides, in ink.
+void BuildVibrationIcon(Transform& button) {
+    AddImage(W::Element(button, "Phone", Centred({0, 0}, {42, 66})), Style::kInk, 10.0f, false);
+    const struct { float x, height; } marks[] = {{-36, 40}, {-50, 24}, {36, 40}, {50, 24}};
+    for (const auto& mark : marks) {
+        AddImage(W::Element(button, "Mark", Centred({mark.x, 0}, {7, mark.height})), Style::kInk, 3.5f,
+                 false);
+    }
+}
+
+void BuildInGamePanel(BaseUIManager& ui, Transform& canvas) {
+    auto& panel = W::Element(canvas, "InGameUI", ElementLayout::Stretch());
+    ui.InGameUI.Reset(&panel.gameObject());
+
+    // Row one: settings (outside this panel), the level; row two: haptics, the money.
+    const float secondRowY = Style::kTopRowY - Style::kIconButtonSize - 24.0f;
+    auto& levelPill =
+        W::Card(panel.transform(), "LevelPill", At(kTop, {0, Style::kTopRowY}, {380, 120}), false);
+    ui.levelNumberLabel.Reset(&W::Label(levelPill.transform(), "LevelNumber", ElementLayout::Stretch(),
+                                        ui.prefixLevelText + "1", Style::kPillTextSize, Style::kInk));
+
+    auto& money =
+        W::Card(panel.transform(), "MoneyPill",
+                At({1, 1}, {-Style::kScreenMargin, secondRowY}, {360, Style::kIconButtonSize}), false);
+    auto& coin = W::Circle(money.transform(), "Coin", {0, 0.5f}, {64, 0}, 84, Style::kGoldDeep);
+    W::Circle(coin.transform(), "CoinFace", {0.5f, 0.5f}, {0, 0}, 62, Style::kGold);
+    auto& moneyText = W::Label(money.transform(), "Money", ElementLayout::Stretch(), "0",
+                               Style::kPillTextSize, Style::kInk, true, platform::ui::TextAlign::Right);
+    moneyText.GetComponent<platform::ui::RectTransform>()->StretchToParent(118, 32, 0, 0);
+    ui.gameScoreLabel.Reset(&moneyText);
+
+    auto& haptic =
+        W::IconButton(panel.transform(), "HapticButton",
+                      At({0, 1}, {Style::kScreenMargin, secondRowY}, glm::vec2(Style::kIconButtonSize)));
+    BuildVibrationIcon(haptic.transform());
+    ui.hapticButton.Reset(&haptic);
+}
+
+void BuildSettingsButton(BaseUIManager& ui, Transform& canvas) {
+    auto& button =
+        W::IconButton(canvas, "SettingsButton",
+                      At({0, 1}, {Style::kScreenMargin, Style::kTopRowY}, glm::vec2(Style::kIconButtonSize)));
+    W::Label(button.transform(), "Gear", ElementLayout::Stretch(), "\u2699", 88, Style::kInk, false);
+    ui.settingsButton.Reset(&button);
+}
+
+void BuildTutorial(BaseUIManager& ui, Transform& canvas) {
+    auto& hint = W::Element(canvas, "Tutorial", At(kBottom, {0, 380}, {860, 300}));
+    W::Label(hint.transform(), "Arrows", At(kTop, {0, 0}, {860, 130}), "\u27F5     \u27F6", 110,
+             Style::kWhite, false);
+    auto& pill = W::Element(hint.transform(), "Pill", At(kBottom, {0, 0}, {760, 140}));
+    AddImage(pill, Style::kHintBack, 70, false);
+    W::Label(pill.transform(), "Text", ElementLayout::Stretch(), "HOLD & SWIPE", 72, Style::kWhite);
+    ui.tutorialObj.Reset(&hint.gameObject());
+}
+
+platform::ui::RectTransform& Screen(Transform& canvas, const char* name,
+                                    platform::Ref<platform::GameObject>& field) {
+    auto& screen = W::Element(canvas, name, ElementLayout::Stretch());
+    W::Overlay(screen.transform(), "Dim");
+    field.Reset(&screen.gameObject());
+    return screen;
+}
+
+void BuildWinPanel(BaseUIManager& ui, Transform& canvas) {
+    auto& card =
+        W::Card(Screen(canvas, "WinPanel", ui.winPanel).transform(), "Card", Centred({0, 60}, {900, 1040}));
+    W::Label(card.transform(), "Title", At(kTop, {0, -90}, {860, 120}), "LEVEL COMPLETE!", 72,
+             Style::kWinGreen);
+    auto& coin = W::Circle(card.transform(), "Coin", {0.5f, 0.5f}, {0, 130}, 200, Style::kGoldDeep);
+    W::Circle(coin.transform(), "CoinFace", {0.5f, 0.5f}, {0, 0}, 150, Style::kGold);
+    W::Label(card.transform(), "Earned", Centred({0, -40}, {800, 60}), "YOU EARNED", Style::kBodyTextSize,
+             Style::kMutedInk);
+    ui.levelScoreLabel.Reset(&W::Label(card.transform(), "LevelScore", Centred({0, -140}, {800, 140}), "0",
+                                       Style::kBigNumberSize, Style::kInk));
+    ui.nextLevelButton.Reset(&W::LipButton(card.transform(), "NextButton", At(kBottom, {0, 70}, {640, 180}),
+                                           Style::kGreen, Style::kGreenLip, "NEXT"));
+}
+
+void BuildGameOverPanel(BaseUIManager& ui, Transform& canvas) {
+    auto& card = W::Card(Screen(canvas, "GameOverPanel", ui.gameOverPanel).transform(), "Card",
+                         Centred({0, 40}, {900, 860}));
+    W::Label(card.transform(), "Title", At(kTop, {0, -100}, {860, 120}), "LEVEL FAILED", Style::kTitleSize,
+             Style::kCoral);
+    W::Label(card.transform(), "Hint", Centred({0, 50}, {820, 70}), "Give it another go!",
+             Style::kBodyTextSize, Style::kMutedInk, false);
+    ui.restartButton.Reset(&W::LipButton(card.transform(), "RestartButton", At(kBottom, {0, 80}, {640, 180}),
+                                         Style::kOrange, Style::kOrangeLip, "\u21BB TRY AGAIN"));
+}
+
+void BuildSettingsPanel(BaseUIManager& ui, Transform& canvas) {
+    auto& card =
+        W::Card(Screen(canvas, "Settings", ui.settings).transform(), "Card", Centred({0, 0}, {860, 1000}));
+    W::Label(card.transform(), "Title", At(kTop, {0, -90}, {800, 120}), "SETTINGS", Style::kTitleSize,
+             Style::kInk);
+}
+
+void BuildEndRewardProgress(UIManager& ui, Transform& canvas) {
+    auto& root = W::Element(canvas, "EndRewardProgress", ElementLayout::Stretch());
+    auto& card = W::Card(root.transform(), "Card", At(kTop, {0, -260}, {760, 760}));
+    W::Label(card.transform(), "Title", At(kTop, {0, -50}, {700, 90}), "NEW ITEM", 64, Style::kInk);
+    auto& display = card.gameObject().AddComponent<LevelEndUIReciver>();
+    const glm::vec4 shade{Style::kInk.r, Style::kInk.g, Style::kInk.b, 0.18f};
+    display.siluetImage.Reset(&AddImage(
+        W::Element(card.transform(), "Silhouette", Centred({0, 10}, {420, 420})), shade, 36, false));
+    auto& cosmetic = AddImage(W::Element(card.transform(), "Cosmetic", Centred({0, 10}, {420, 420})),
+                              Style::kGold, 36, false);
+    cosmetic.SetFillMethod(platform::ui::FillMethod::Vertical);
+    cosmetic.SetFillAmount(0.0f);
+    display.cosmeticImage.Reset(&cosmetic);
+    display.percentText.Reset(
+        &W::Label(card.transform(), "Percent", At(kBottom, {0, 40}, {600, 120}), "0%", 96, Style::kInk));
+    ui.progressRoot.Reset(&root.gameObject());
+}
+
+void BuildRewardManager(Transform& canvas) {
+    if (!platform::Templates::Has(kLevelEndRewardContainerTemplate)) {
+        platform::Templates::Register(kLevelEndRewardContainerTemplate, BuildLevelEndRewardContainer);
+    }
+    auto& root = W::Element(canvas, "LevelEndRewardManager", ElementLayout::Stretch());
+    root.gameObject().AddComponent<LevelEndRewardManager>().levelEndRewardContainer =
+        kLevelEndRewardContainerTemplate;
+}
+
+void BuildFader(BaseUIManager& ui, platform::Scene& scene) {
+    auto& canvas = platform::ui::CreateCanvas(scene, "FaderCanvas", &ui.transform(), 1000);
+    auto& rect = W::Element(canvas.transform(), "Fader", ElementLayout::Stretch());
+    AddImage(rect, Style::kBlack).SetEnabled(false);
+    rect.gameObject().AddComponent<platform::ui::CanvasGroup>();
+    rect.gameObject().AddComponent<Fader>();
+    ui.faderObject.Reset(&rect.gameObject());
+}
+
+}  // namespace
+
+void BuildLevelScreens(BaseUIManager& ui) {
+    platform::Scene& scene = ui.gameObject().scene();
+    platform::Scene::BuildScope scope(scene);
+    auto& canvas = platform::ui::CreateCanvas(scene, "LevelScreensCanvas", &ui.transform(), 0).transform();
+    auto* game = dynamic_cast<UIManager*>(&ui);
+
+    BuildInGamePanel(ui, canvas);
+    BuildSettingsButton(ui, canvas);
+    BuildTutorial(ui, canvas);
+    if (game) {
+        auto& race = W::LipButton(canvas, "RaceReadyButton", At(kBottom, {0, 360}, {660, 190}), Style::kBlue,
+                                  Style::kBlueLip, "READY!");
+        race.gameObject().SetActive(false);
+        game->raceReadyButton.Reset(&race);
+        BuildEndRewardProgress(*game, canvas);
+        game->progressRoot->SetActive(false);
+    }
+    BuildRewardManager(canvas);
+    BuildWinPanel(ui, canvas);
+    BuildGameOverPanel(ui, canvas);
+    BuildSettingsPanel(ui, canvas);
+    ui.winPanel->SetActive(false);
+    ui.gameOverPanel->SetActive(false);
+    ui.settings->SetActive(false);
+    if (!ui.faderObject) BuildFader(ui, scene);
+}
+
+platform::GameObject& BuildLevelEndRewardContainer(platform::Scene& scene, Transform* parent) {
+    auto& root =
+        platform::ui::CreateElement(scene, "LevelEndRewardContainer", parent, ElementLayout::Stretch());
+    W::Overlay(root.transform(), "Dim");
+    auto& card = W::Card(root.transform(), "Card", Centred({0, 0}, {860, 1100}));
+    auto& panel = root.gameObject().AddComponent<LevelEndRewardContainer>();
+    W::Label(card.transform(), "Title", At(kTop, {0, -80}, {800, 110}), "YOUR REWARD", Style::kTitleSize,
+             Style::kInk);
+    const glm::vec4 shade{Style::kInk.r, Style::kInk.g, Style::kInk.b, 0.18f};
+    panel.shadowImage.Reset(
+        &AddImage(W::Element(card.transform(), "Shadow", Centred({0, 150}, {440, 440})), shade, 0, false));
+    auto& fill =
+        AddImage(W::Element(card.transform(), "Fill", Centred({0, 150}, {440, 440})), Style::kGold, 0, false);
+    fill.SetFillMethod(platform::ui::FillMethod::Vertical);
+    panel.fillImage.Reset(&fill);
+    panel.progressText.Reset(&W::Label(card.transform(), "Progress", Centred({0, -160}, {600, 130}), "%",
+                                       Style::kBigNumberSize, Style::kInk));
+    auto& rewarded = W::LipButton(card.transform(), "RewardedButton", At(kBottom, {0, 190}, {620, 170}),
+                                  Style::kBlue, Style::kBlueLip, "CLAIM");
+    panel.rewardedButton.Reset(&rewarded);
+    panel.rewardedButtonImage.Reset(W::FaceOf(rewarded));
+    auto& noThanksRect = W::Element(card.transform(), "NoThanksButton", At(kBottom, {0, 60}, {500, 100}));
+    panel.noThanksButtonImage.Reset(&AddImage(noThanksRect, glm::vec4(1, 1, 1, 0)));
+    W::Label(noThanksRect.transform(), "Caption", ElementLayout::Stretch(), "No thanks", Style::kBodyTextSize,
+             Style::kMutedInk, false);
+    panel.noThanksButton.Reset(&noThanksRect.gameObject().AddComponent<platform::ui::Button>());
+    return root.gameObject();
+}
+
+}  // namespace Game
