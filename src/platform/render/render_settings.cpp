@@ -7,4 +7,8 @@ RenderSettings& RenderSettings::Current() {
     return settings;
 }
 
+void RenderSettings::ResetCurrent() {
+    Current() = RenderSettings{};
+}
+
 }  // namespace platform

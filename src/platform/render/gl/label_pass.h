@@ -1,0 +1,60 @@
+#pragma once
+// World-space text labels facing the camera, with their plates (internal to the renderer).
+// Each label's glyph layout is kept while its text, its atlas bucket and the atlas stay
+// the same, so steady frames lay nothing out and rasterise nothing.
+
+#include <span>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/render/gl/frame_view.h"
+#include "platform/render/gl/shape_painter.h"
+#include "platform/render/gl/text_painter.h"
+#include "platform/render/gl/texture_cache.h"
+#include "platform/render/glyph_atlas.h"
+#include "platform/render/render_stats.h"
+#include "platform/render/text_layout.h"
+
+namespace platform {
+class TextLabel;
+}
+
+namespace platform::gl {
+
+class LabelPass {
+public:
+    LabelPass(FontLibrary& fonts, TextureCache& textures, ShapePainter& shapes, TextPainter& text);
+    void Draw(const FrameView& view, std::span<TextLabel* const> labels, RenderStats& stats);
+
+private:
+    struct Item {
+        const TextLabel* label;
+        glm::vec3 position;
+        float distance;
+        float emHeight;  // world units
+    };
+    struct Layout {
+        std::string text;
+        const GlyphAtlas* atlas = nullptr;
+        uint64_t generation = 0;
+        TextBlock block;
+        std::vector<GlyphQuad> quads;
+        uint64_t lastUsedFrame = 0;
+    };
+    const Layout* LayoutFor(const TextLabel& label, GlyphAtlas& atlas);
+    void DrawItem(const FrameView& view, const Item& item);
+    void ForgetUnused();
+
+    FontLibrary& _fonts;
+    TextureCache& _textures;
+    ShapePainter& _shapes;
+    TextPainter& _text;
+    std::vector<Item> _items;
+    std::unordered_map<const TextLabel*, Layout> _layouts;
+    uint64_t _frame = 0;
+};
+
+}  // namespace platform::gl

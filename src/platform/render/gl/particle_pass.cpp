@@ -1,0 +1,127 @@
+#include "platform/render/gl/particle_pass.h"
+
+#include <epoxy/gl.h>
+
+#include <cstddef>
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "platform/render/particle_emitter.h"
+#include "platform/scene/game_object.h"
+
+namespace platform::gl {
+
+namespace {
+
+const char* const kVertex = R"(#version 330 core
+layout(location = 0) in vec4 aPositionSize;
+layout(location = 1) in vec4 aColor;
+layout(location = 2) in float aShape;
+uniform mat4 uViewProjection;
+uniform vec3 uCameraRight;
+uniform vec3 uCameraUp;
+out vec2 vCorner;
+out vec4 vColor;
+out float vShape;
+out vec3 vWorldPosition;
+void main() {
+    vec2 corner = vec2((gl_VertexID & 1) == 0 ? -1.0 : 1.0, (gl_VertexID & 2) == 0 ? -1.0 : 1.0);
+    vec3 world = aPositionSize.xyz + (uCameraRight * corner.x + uCameraUp * corner.y) * (0.5 * aPositionSize.w);
+    vCorner = corner;
+    vColor = aColor;
+    vShape = aShape;
+    vWorldPosition = world;
+    gl_Position = uViewProjection * vec4(world, 1.0);
+}
+)";
+
+const char* const kFragmentBody = R"(
+in vec2 vCorner;
+in vec4 vColor;
+in float vShape;
+in vec3 vWorldPosition;
+out vec4 outColor;
+void main() {
+    float coverage = 1.0;
+    if (vShape < 0.5) {
+        float d = length(vCorner);
+        coverage = 1.0 - smoothstep(0.75, 1.0, d);
+    }
+    if (coverage <= 0.0) discard;
+    outColor = vec4(ApplyFog(vColor.rgb, vWorldPosition), vColor.a * coverage);
+}
+)";
+
+}  // namespace
+
+ParticlePass::ParticlePass() {
+    _program.Build("particles", kVertex, std::string("#version 330 core\n") + kFogGlsl + kFragmentBody);
+    _viewProjection = _program.Location("uViewProjection");
+    _cameraRight = _program.Location("uCameraRight");
+    _cameraUp = _program.Location("uCameraUp");
+    glGenVertexArrays(1, &_vertexArray);
+    glGenBuffers(1, &_instanceBuffer);
+    glBindVertexArray(_vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
+    const auto stride = static_cast<GLsizei>(sizeof(Instance));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(Instance, positionSize)));
+    glVertexAttribDivisor(0, 1);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(Instance, color)));
+    glVertexAttribDivisor(1, 1);
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 1, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(Instance, shape)));
+    glVertexAttribDivisor(2, 1);
+    glBindVertexArray(0);
+    _instances.reserve(1024);
+}
+
+ParticlePass::~ParticlePass() {
+    if (_instanceBuffer) glDeleteBuffers(1, &_instanceBuffer);
+    if (_vertexArray) glDeleteVertexArrays(1, &_vertexArray);
+}
+
+void ParticlePass::Draw(const FrameView& view, std::span<ParticleEmitter* const> emitters,
+                        RenderStats& stats) {
+    _instances.clear();
+    for (const ParticleEmitter* emitter : emitters) {
+        const auto particles = emitter->particles();
+        if (particles.empty()) continue;
+        const float shape = emitter->settings().shape == ParticleShape::Square ? 1.0f : 0.0f;
+        const bool local = !emitter->settings().worldSpace;
+        const glm::mat4 toWorld = local ? emitter->transform().localToWorldMatrix() : glm::mat4(1.0f);
+        for (const Particle& p : particles) {
+            const glm::vec3 position = local ? glm::vec3(toWorld * glm::vec4(p.position, 1.0f)) : p.position;
+            _instances.push_back(Instance{glm::vec4(position, p.size), p.color, shape});
+        }
+    }
+    stats.particles = static_cast<int>(_instances.size());
+    if (_instances.empty()) return;
+
+    glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_instances.size() * sizeof(Instance)),
+                 _instances.data(), GL_STREAM_DRAW);
+
+    _program.Use();
+    glUniformMatrix4fv(_viewProjection, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
+    glUniform3fv(_cameraRight, 1, glm::value_ptr(view.cameraRight));
+    glUniform3fv(_cameraUp, 1, glm::value_ptr(view.cameraUp));
+    SetFogUniforms(_program.id(), view, true);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glBindVertexArray(_vertexArray);
+    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(_instances.size()));
+    ++stats.drawCalls;
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}
+
+}  // namespace platform::gl

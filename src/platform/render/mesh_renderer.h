@@ -1,0 +1,49 @@
+#pragma once
+// MeshRenderer: draws a mesh at its object's transform with one material per sub-mesh
+// slot (slot i for sub-mesh i; when there are fewer materials than sub-meshes the last
+// material is used for the rest). Without a RenderSystem (headless runs) it is plain data.
+
+#include <vector>
+
+#include "platform/render/material.h"
+#include "platform/render/mesh.h"
+#include "platform/scene/component.h"
+
+namespace platform {
+
+class MeshRenderer : public Component {
+public:
+    MeshRenderer() = default;
+    MeshRenderer(MeshRef mesh, std::vector<MaterialRef> materials);
+    ~MeshRenderer() override;
+
+    const MeshRef& mesh() const { return _mesh; }
+    void SetMesh(MeshRef mesh) { _mesh = std::move(mesh); }
+
+    // Material slots. Shared materials are shared with every renderer that uses them.
+    const std::vector<MaterialRef>& sharedMaterials() const { return _materials; }
+    void SetSharedMaterials(std::vector<MaterialRef> materials) { _materials = std::move(materials); }
+    // Slot `slot`, or null when the renderer has fewer slots.
+    MaterialRef sharedMaterial(size_t slot = 0) const;
+    // Sets slot `slot`, adding empty slots up to it when needed.
+    void SetSharedMaterial(size_t slot, MaterialRef material);
+    size_t materialCount() const { return _materials.size(); }
+
+    // The material this renderer alone uses in `slot`: the first call replaces the shared
+    // material of the slot with a copy of it (a new white material when the slot is
+    // empty), so colour changes affect only this renderer.
+    Material& InstanceMaterial(size_t slot = 0);
+
+    // The material drawn for sub-mesh `subMesh` (see the header comment); null when none.
+    const Material* MaterialForSubMesh(size_t subMesh) const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    MeshRef _mesh;
+    std::vector<MaterialRef> _materials;
+    std::vector<bool> _instanced;  // by slot: the slot holds this renderer's own copy
+};
+
+}  // namespace platform

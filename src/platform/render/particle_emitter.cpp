@@ -1,0 +1,179 @@
+#include "platform/render/particle_emitter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/constants.hpp>
+
+#include "platform/render/render_registry.h"
+#include "platform/time/time.h"
+
+namespace platform {
+
+namespace {
+constexpr int kMaxPoolSize = 4096;
+
+glm::vec3 AnyPerpendicular(const glm::vec3& v) {
+    const glm::vec3 other = std::abs(v.y) < 0.9f ? glm::vec3(0, 1, 0) : glm::vec3(1, 0, 0);
+    return glm::normalize(glm::cross(v, other));
+}
+}  // namespace
+
+ParticleEmitter::ParticleEmitter(const ParticleEmitterSettings& settings) {
+    _random = static_cast<uint32_t>(GetInstanceID()) * 2654435761u + 1u;
+    SetSettings(settings);
+}
+
+ParticleEmitter::~ParticleEmitter() {
+    RenderRegistry<ParticleEmitter>::Remove(this);
+}
+
+void ParticleEmitter::SetSettings(const ParticleEmitterSettings& settings) {
+    _settings = settings;
+    _settings.maxParticles = std::clamp(_settings.maxParticles, 0, kMaxPoolSize);
+    _settings.lifetimeMin = std::max(_settings.lifetimeMin, 1e-3f);
+    _settings.lifetimeMax = std::max(_settings.lifetimeMax, _settings.lifetimeMin);
+    _settings.speedMax = std::max(_settings.speedMax, _settings.speedMin);
+    _settings.sizeMax = std::max(_settings.sizeMax, _settings.sizeMin);
+    _settings.ratePerSecond = std::max(_settings.ratePerSecond, 0.0f);
+    _settings.burstCount = std::max(_settings.burstCount, 0);
+    _pool.assign(static_cast<size_t>(_settings.maxParticles), Particle{});
+    _aliveCount = 0;
+    _cycleTime = 0.0f;
+    _emitAccumulator = 0.0f;
+}
+
+void ParticleEmitter::OnEnable() {
+    RenderRegistry<ParticleEmitter>::Add(this);
+    if (_settings.playOnEnable) Play();
+}
+
+void ParticleEmitter::OnDisable() {
+    RenderRegistry<ParticleEmitter>::Remove(this);
+    Stop(true);
+}
+
+void ParticleEmitter::Update() {
+    Simulate(_settings.useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
+}
+
+void ParticleEmitter::Play() {
+    _emitting = true;
+    _cycleTime = 0.0f;
+    _emitAccumulator = 0.0f;
+    Emit(_settings.burstCount);
+}
+
+void ParticleEmitter::Stop(bool clearParticles) {
+    _emitting = false;
+    if (clearParticles) Clear();
+}
+
+void ParticleEmitter::Clear() {
+    _aliveCount = 0;
+}
+
+void ParticleEmitter::Emit(int count) {
+    for (int i = 0; i < count; ++i) {
+        if (_aliveCount >= capacity()) {
+            _dropped += count - i;
+            return;
+        }
+        SpawnOne();
+    }
+}
+
+void ParticleEmitter::Simulate(float seconds) {
+    if (!(seconds > 0.0f)) return;
+    // Age and move the live particles; dead ones are replaced by the last live one.
+    const float scale = ScaleFactor();
+    const glm::vec3 gravity = _settings.gravity * scale;
+    const float keep = std::max(0.0f, 1.0f - _settings.drag * seconds);
+    for (int i = 0; i < _aliveCount;) {
+        Particle& p = _pool[static_cast<size_t>(i)];
+        p.age += seconds;
+        if (p.age >= p.lifetime) {
+            p = _pool[static_cast<size_t>(--_aliveCount)];
+            continue;
+        }
+        p.velocity = (p.velocity + gravity * seconds) * keep;
+        p.position += p.velocity * seconds;
+        const float t = p.age / p.lifetime;
+        p.color = glm::mix(_settings.startColor, _settings.endColor, t);
+        p.size = p.startSize * glm::mix(1.0f, _settings.endSizeFactor, t);
+        ++i;
+    }
+    if (!_emitting) return;
+    float remaining = seconds;
+    while (_emitting && remaining > 0.0f) {
+        const float duration = std::max(_settings.duration, 1e-3f);
+        const float step = std::clamp(duration - _cycleTime, 0.0f, remaining);
+        _emitAccumulator += _settings.ratePerSecond * step;
+        const int whole = static_cast<int>(_emitAccumulator);
+        _emitAccumulator -= static_cast<float>(whole);
+        Emit(whole);
+        _cycleTime += step;
+        remaining -= step;
+        if (_cycleTime >= duration) {
+            if (_settings.loop) {
+                _cycleTime = 0.0f;
+                Emit(_settings.burstCount);
+            } else {
+                _emitting = false;
+            }
+        }
+    }
+}
+
+void ParticleEmitter::SpawnOne() {
+    const float scale = ScaleFactor();
+    Particle& p = _pool[static_cast<size_t>(_aliveCount++)];
+    glm::vec3 axis = glm::length(_settings.emitDirection) > 1e-6f ? glm::normalize(_settings.emitDirection)
+                                                                  : glm::vec3(0, 1, 0);
+    glm::vec3 offset = RandomInSphere(_settings.emitRadius * scale);
+    if (_settings.worldSpace) {
+        const glm::quat rotation = transform().rotation();
+        axis = rotation * axis;
+        offset = transform().position() + rotation * offset;
+    }
+    p.position = offset;
+    p.velocity = RandomDirectionInCone(axis, _settings.spreadAngle) *
+                 (RandomRange(_settings.speedMin, _settings.speedMax) * scale);
+    p.startSize = RandomRange(_settings.sizeMin, _settings.sizeMax) * scale;
+    p.size = p.startSize;
+    p.color = _settings.startColor;
+    p.age = 0.0f;
+    p.lifetime = RandomRange(_settings.lifetimeMin, _settings.lifetimeMax);
+}
+
+float ParticleEmitter::ScaleFactor() const {
+    const glm::vec3 s = glm::abs(transform().lossyScale());
+    return std::max({s.x, s.y, s.z});
+}
+
+float ParticleEmitter::RandomUnit() {
+    // xorshift32: cheap, private to the emitter.
+    _random ^= _random << 13;
+    _random ^= _random >> 17;
+    _random ^= _random << 5;
+    return static_cast<float>(_random >> 8) * (1.0f / 16777216.0f);
+}
+
+glm::vec3 ParticleEmitter::RandomDirectionInCone(const glm::vec3& axis, float halfAngleDegrees) {
+    const float halfAngle = glm::radians(std::clamp(halfAngleDegrees, 0.0f, 180.0f));
+    // Uniform over the spherical cap: cos(theta) uniform in [cos(halfAngle), 1].
+    const float cosTheta = RandomRange(std::cos(halfAngle), 1.0f);
+    const float sinTheta = std::sqrt(std::max(0.0f, 1.0f - cosTheta * cosTheta));
+    const float phi = RandomRange(0.0f, 2.0f * glm::pi<float>());
+    const glm::vec3 u = AnyPerpendicular(axis);
+    const glm::vec3 v = glm::cross(axis, u);
+    return glm::normalize(axis * cosTheta + (u * std::cos(phi) + v * std::sin(phi)) * sinTheta);
+}
+
+glm::vec3 ParticleEmitter::RandomInSphere(float radius) {
+    if (radius <= 0.0f) return glm::vec3(0.0f);
+    const glm::vec3 direction = RandomDirectionInCone(glm::vec3(0, 1, 0), 180.0f);
+    return direction * (radius * std::cbrt(RandomUnit()));
+}
+
+}  // namespace platform

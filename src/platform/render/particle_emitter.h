@@ -1,0 +1,120 @@
+#pragma once
+// ParticleEmitter: simple billboard particles (pickup bursts, speed trails, confetti).
+//
+// A fixed pool of settings.maxParticles particles is allocated when the settings are set;
+// emitting never allocates: when the pool is full, further particles are dropped (and
+// counted in droppedCount()). Live particles are packed at the front of particles().
+//
+// Timeline: Play() starts a cycle of `duration` seconds: `burstCount` particles at its
+// start, then `ratePerSecond` continuously. A looping emitter starts a new cycle (with its
+// burst) when one ends; otherwise it stops emitting and its particles die out. Stop()
+// ends emission (optionally clearing the live particles). isPlaying() stays true while the
+// emitter emits or any particle lives.
+//
+// Simulation runs in Update on the scaled frame clock (or unscaled), headless or not, so
+// isPlaying() means the same in every run. Random draws come from the emitter's own
+// generator (seeded from its instance id, or SetSeed), never from the game's.
+// Each particle: speed along a random direction within `spreadAngle` degrees of the
+// emitter's emitDirection (local space), gravity and drag, colour blending from
+// startColor to endColor and size from its start size to start size x endSizeFactor over
+// its lifetime. Sizes, speeds, radii and gravity scale with the object's lossy scale
+// (largest axis). World-space particles stay where they were emitted; local-space ones
+// move with the emitter.
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/scene/component.h"
+
+namespace platform {
+
+enum class ParticleShape { Circle, Square };
+
+struct ParticleEmitterSettings {
+    int maxParticles = 64;
+    float duration = 1.0f;  // seconds per cycle
+    bool loop = true;
+    bool playOnEnable = true;     // Play() whenever the component becomes enabled
+    float ratePerSecond = 12.0f;  // continuous emission while playing
+    int burstCount = 0;           // emitted at the start of every cycle
+    float lifetimeMin = 0.6f;     // seconds
+    float lifetimeMax = 1.0f;
+    float speedMin = 1.0f;  // world units per second
+    float speedMax = 3.0f;
+    float sizeMin = 0.2f;  // world units (billboard edge)
+    float sizeMax = 0.35f;
+    float endSizeFactor = 0.3f;
+    glm::vec4 startColor{1.0f};
+    glm::vec4 endColor{1.0f, 1.0f, 1.0f, 0.0f};
+    glm::vec3 gravity{0.0f, -6.0f, 0.0f};       // world units per second squared, world space
+    float drag = 0.0f;                          // fraction of velocity lost per second
+    glm::vec3 emitDirection{0.0f, 1.0f, 0.0f};  // local space
+    float spreadAngle = 30.0f;                  // degrees around emitDirection (180 = all round)
+    float emitRadius = 0.0f;                    // start positions within this sphere
+    bool worldSpace = true;
+    bool useUnscaledTime = false;
+    ParticleShape shape = ParticleShape::Circle;
+};
+
+struct Particle {
+    glm::vec3 position{0.0f};  // world space, or emitter space when not worldSpace
+    glm::vec3 velocity{0.0f};
+    glm::vec4 color{1.0f};
+    float size = 0.0f;
+    float startSize = 0.0f;
+    float age = 0.0f;
+    float lifetime = 1.0f;
+};
+
+class ParticleEmitter : public Component {
+public:
+    explicit ParticleEmitter(const ParticleEmitterSettings& settings = {});
+    ~ParticleEmitter() override;
+
+    const ParticleEmitterSettings& settings() const { return _settings; }
+    // Replaces the settings; the pool is rebuilt and live particles are cleared.
+    void SetSettings(const ParticleEmitterSettings& settings);
+    void SetSeed(uint32_t seed) { _random = seed ? seed : 1u; }
+
+    void Play();
+    void Stop(bool clearParticles = false);
+    void Clear();
+    // Emits `count` particles now (whether playing or not).
+    void Emit(int count);
+
+    bool isEmitting() const { return _emitting; }
+    bool isPlaying() const { return _emitting || _aliveCount > 0; }
+    int aliveCount() const { return _aliveCount; }
+    int capacity() const { return static_cast<int>(_pool.size()); }
+    int64_t droppedCount() const { return _dropped; }
+    std::span<const Particle> particles() const { return {_pool.data(), static_cast<size_t>(_aliveCount)}; }
+
+    // Advances the emitter by `seconds` (Update calls it with the frame time).
+    void Simulate(float seconds);
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+private:
+    float RandomUnit();
+    float RandomRange(float low, float high) { return low + (high - low) * RandomUnit(); }
+    glm::vec3 RandomDirectionInCone(const glm::vec3& axis, float halfAngleDegrees);
+    glm::vec3 RandomInSphere(float radius);
+    float ScaleFactor() const;
+    void SpawnOne();
+
+    ParticleEmitterSettings _settings;
+    std::vector<Particle> _pool;
+    int _aliveCount = 0;
+    int64_t _dropped = 0;
+    bool _emitting = false;
+    float _cycleTime = 0.0f;
+    float _emitAccumulator = 0.0f;
+    uint32_t _random = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,96 @@
+#pragma once
+// Window: the program's one SDL window with its OpenGL 3.3 core context.
+//
+// TryOpen creates the window, the context (through libepoxy) and sets the swap interval.
+// It never throws: when there is no video device, no GL 3.3 core context or any other
+// failure it returns the reason and leaves SDL's video subsystem as it found it, so the
+// program can run headless instead. Works on a desktop display and with
+// SDL_VIDEODRIVER=offscreen (EGL, no X server).
+//
+// Per frame the host loop calls PumpEvents() (before Runtime::Step), then Present() after
+// the step has drawn. PumpEvents raises OnSdlEvent for every polled event (the input link
+// turns them into touches) and keeps quit, focus and size up to date.
+//
+// Units: size() is in window coordinates (SDL's units for mouse events; the UI and input
+// work in these); drawableSize() is in framebuffer pixels (larger on high-density screens).
+// Main thread only. The context stays current on the main thread while the window lives.
+
+#include <memory>
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "platform/events/event.h"
+
+namespace platform {
+
+struct WindowOptions {
+    std::string title = "Bouncefold";
+    glm::ivec2 size{540, 960};  // window coordinates; portrait by default
+    bool resizable = true;
+    bool vsync = true;    // falls back to no vsync where the driver refuses
+    bool hidden = false;  // create without showing it (tests, screenshots)
+    // Shrink a shown window that does not fit the display's usable area, keeping the aspect
+    // ratio. Never applied to hidden windows or to the offscreen driver (no real display).
+    bool fitToDisplay = true;
+};
+
+class Window;
+
+struct WindowOpenResult {
+    std::unique_ptr<Window> window;  // null when opening failed
+    std::string error;               // why it failed; empty on success
+    explicit operator bool() const { return window != nullptr; }
+};
+
+class Window {
+public:
+    static WindowOpenResult TryOpen(const WindowOptions& options = {});
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // Polls every pending event. A close request sets quitRequested() and raises
+    // OnQuitRequested; focus and size changes update focused()/size() and raise their
+    // events; every event (those included) is then passed on through OnSdlEvent.
+    void PumpEvents();
+    // Shows the frame drawn into the default framebuffer (swaps buffers).
+    void Present();
+    void MakeCurrent();
+
+    glm::ivec2 size() const { return _size; }
+    glm::ivec2 drawableSize() const;
+    bool focused() const { return _focused; }
+    bool quitRequested() const { return _quitRequested; }
+    void ClearQuitRequest() { _quitRequested = false; }
+    bool vsync() const { return _vsync; }
+    // The GL renderer's name, e.g. "llvmpipe (LLVM 15.0.6, 256 bits)".
+    const std::string& rendererName() const { return _rendererName; }
+    // True on Mesa's CPU rasterisers (llvmpipe, softpipe, swrast).
+    bool softwareRenderer() const;
+
+    void SetTitle(const std::string& title);
+    // Asks for a new window size (window coordinates); size() follows once the window
+    // system has applied it (at the latest on the next PumpEvents).
+    void Resize(glm::ivec2 size);
+
+    // Every polled event, as a `const SDL_Event*` (the header stays free of SDL).
+    Event<const void*> OnSdlEvent;
+    Event<glm::ivec2> OnResized;  // new size(), window coordinates
+    Event<bool> OnFocusChanged;   // true when the window gained focus
+    Event<> OnQuitRequested;
+
+private:
+    Window() = default;
+    void RefreshSize();
+
+    void* _window = nullptr;   // SDL_Window*
+    void* _context = nullptr;  // SDL_GLContext
+    glm::ivec2 _size{0};
+    std::string _rendererName;
+    bool _focused = true;
+    bool _quitRequested = false;
+    bool _vsync = false;
+};
+
+}  // namespace platform
