@@ -15,6 +15,9 @@ ParseResult Parse(int argc, char** argv) {
                    "Folder for progress and settings (default $XDG_DATA_HOME/bouncefold or ~/.local/share/bouncefold)");
     cli.add_option("--remote-config", options.remoteConfig,
                    "JSON object of remote configuration values (key -> text) overriding the defaults");
+    cli.add_option("--screenshot", options.screenshot,
+                   "Write the frame after --frames N (default 1) as a PNG file and exit (needs a window; "
+                   "works with SDL_VIDEODRIVER=offscreen)");
     auto* seedOption = cli.add_option("--seed", seed, "Seed every random draw (deterministic runs)");
     auto* framesOption =
         cli.add_option("--frames", frames, "Stop after this many frames and exit 0")->check(CLI::NonNegativeNumber);
@@ -31,6 +34,11 @@ ParseResult Parse(int argc, char** argv) {
     }
     if (*seedOption) options.seed = seed;
     if (*framesOption) options.frames = frames;
+    if (!options.screenshot.empty() && options.headless) {
+        result.exitCode = 2;
+        result.message = "bouncefold: --screenshot needs a window and cannot be used with --headless";
+        return result;
+    }
     result.options = options;
     return result;
 }

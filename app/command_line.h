@@ -13,6 +13,7 @@ struct Options {
     std::string remoteConfig;   // empty: remote-config.json in the data folder when present
     std::optional<uint64_t> seed;
     std::optional<int64_t> frames;  // stop after this many frames
+    std::string screenshot;         // write the frame after `frames` as PNG and exit
 };
 
 struct ParseResult {

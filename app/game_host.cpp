@@ -2,10 +2,17 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "content/scenes/game_scene.h"
 #include "content/scenes/game_systems.h"
+#include "frame_loop.h"
+#include "platform/input/input_system.h"
+#include "platform/render/render_system.h"
+#include "platform/ui/ui_system.h"
+#include "platform/window/window.h"
+#include "platform/window/window_input_link.h"
 #include "platform/random/random_source.h"
 #include "platform/runtime/application.h"
 #include "platform/runtime/runtime.h"
@@ -18,6 +25,9 @@
 
 namespace bouncefold_app {
 namespace {
+
+// A headless run without --frames (no display) stops after this many frames.
+constexpr int64_t kDefaultHeadlessFrames = 600;
 
 void PrintLine(const std::string& line) { std::fprintf(stdout, "%s\n", line.c_str()); }
 void PrintError(const std::string& line) { std::fprintf(stderr, "bouncefold: %s\n", line.c_str()); }
@@ -66,29 +76,53 @@ int RunGame(const Options& options) {
     platform::AnalyticsLog::SetCurrent(&analytics);
     if (options.seed) platform::RandomSource::Default().Seed(*options.seed);
 
-    int exitCode = 0;
+    // The window outlives the runtime (the runtime's renderer draws into it).
+    std::unique_ptr<platform::Window> window;
+    if (!options.headless) {
+        platform::WindowOptions windowOptions;
+        windowOptions.vsync = options.screenshot.empty();
+        auto opened = platform::Window::TryOpen(windowOptions);
+        if (opened) {
+            window = std::move(opened.window);
+        } else if (!options.screenshot.empty()) {
+            PrintError("cannot take a screenshot without a window: " + opened.error);
+            return 1;
+        } else {
+            PrintError("no display (" + opened.error + "); running headless");
+        }
+    }
+    LoopLimits limits;
+    limits.maxFrames = options.frames.value_or(-1);
+    limits.screenshot = options.screenshot;
+    if (!options.screenshot.empty() && !options.frames) limits.maxFrames = 1;
+    if (!window && limits.maxFrames < 0) {
+        limits.maxFrames = kDefaultHeadlessFrames;
+        PrintLine("bouncefold: headless run of " + std::to_string(kDefaultHeadlessFrames) + " frames");
+    }
+
+    LoopResult result;
     {
         platform::Runtime runtime;
         Game::Content::InstallGameSystems(runtime);
+        std::optional<platform::WindowInputLink> inputLink;  // declared after the runtime: dies first
+        platform::RenderSystem* renderer = nullptr;
+        if (window) {
+            inputLink.emplace(*window, *platform::InputSystem::Current());
+            platform::RenderSystemOptions renderOptions;
+            if (!options.screenshot.empty()) renderOptions.msaaSamples = 4;
+            renderer = &runtime.AddSystem<platform::RenderSystem>(*window, renderOptions);
+            if (auto* ui = platform::ui::UiSystem::Current()) renderer->SetUiDrawList(&ui->drawList());
+            window->OnFocusChanged.Subscribe([&runtime](bool focused) { runtime.NotifyFocus(focused); });
+        }
         Game::Content::RegisterGameContent();
         runtime.sceneLoader().LoadSceneNow(Game::Content::kGameSceneName);
-        int64_t frame = 0;
-        const int64_t frameLimit = options.frames.value_or(-1);
-        while (runtime.scene().fatalError().empty() && !platform::Application::quitRequested() &&
-               (frameLimit < 0 || frame < frameLimit)) {
-            runtime.Step(platform::kHeadlessFrameSeconds);
-            ++frame;
-        }
-        if (!runtime.scene().fatalError().empty()) {
-            PrintError(runtime.scene().fatalError());
-            exitCode = 1;
-        } else {
-            exitCode = platform::Application::exitCode();
-            PrintSummary(frame);
-        }
+        result = renderer ? RunWindowed(runtime, *window, *renderer, limits) : RunHeadless(runtime, limits);
+        if (result.error.empty()) PrintSummary(result.frames);
         runtime.NotifyQuit();
         TavloCore::Singleton::RemoveAll();
     }
+    if (!result.error.empty()) PrintError(result.error);
+    const int exitCode = result.exitCode;
     settings.Save();
     platform::AnalyticsLog::SetCurrent(nullptr);
     platform::RemoteConfig::SetCurrent(nullptr);

@@ -1,0 +1,113 @@
+#pragma once
+// PhysicsSystem: the physics world of one runtime, bridged to the scene. Add it with
+// `runtime.AddSystem<PhysicsSystem>()`; Rigidbody and Collider components join it when
+// enabled and leave it when disabled (components enabled before it was added join when
+// it is constructed).
+//
+// Each fixed step (after the components' FixedUpdate):
+//   1. bodies take their poses from the scene: kinematic rigidbodies travel (swept) to
+//      their transform, dynamic ones whose transform was set are teleported, static
+//      colliders are re-placed; collider sizes and centres follow scale changes;
+//   2. the world advances one fixed step;
+//   3. dynamic rigidbodies that moved write their pose to their transform;
+//   4. contacts are delivered: OnTriggerEnter/Stay/Exit for trigger pairs,
+//      OnCollisionEnter/Stay/Exit for solid pairs, to every live, enabled component of
+//      both collider objects, each told the other object and its instance id. A side
+//      whose object was destroyed is not called; its partner still gets the Exit.
+// A rigidbody or static collider's first match with its transform after joining is a
+// teleport, so objects created at the origin and placed in the same frame do not sweep.
+
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/ref.h"
+#include "platform/physics/physics.h"
+#include "platform/physics/physics_world.h"
+#include "platform/physics/transform_watch.h"
+#include "platform/runtime/system.h"
+#include "platform/scene/game_object.h"
+
+namespace platform {
+
+class Collider;
+class Rigidbody;
+class Runtime;
+
+class PhysicsSystem final : public System {
+public:
+    explicit PhysicsSystem(const PhysicsWorldSettings& settings = {});
+    ~PhysicsSystem() override;
+    PhysicsSystem(const PhysicsSystem&) = delete;
+    PhysicsSystem& operator=(const PhysicsSystem&) = delete;
+
+    // The system of the current runtime (the one current when the system was made), or null.
+    static PhysicsSystem* Current();
+
+    // Direct access for engine code (layer matrix, gravity). Bodies and colliders that
+    // belong to components are managed by the system; do not remove them here.
+    PhysicsWorld& world() { return _world; }
+    const PhysicsWorld& world() const { return _world; }
+
+    void OnFixedStep(float seconds) override;
+
+    // See Physics::Raycast.
+    std::optional<RaycastHit> Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                                      LayerMask layerMask, TriggerQuery triggers) const;
+
+    size_t rigidbodyCount() const { return _rigidbodies.size(); }
+    size_t colliderCount() const { return _colliders.size(); }
+
+private:
+    friend class Collider;
+    friend class Rigidbody;
+
+    struct StaticOwner {
+        BodyId body;
+        GameObject* object = nullptr;
+        std::vector<Collider*> colliders;
+        int layer = 0;
+        glm::vec3 position{0.0f};
+        glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        bool fresh = true;
+        physics_detail::TransformWatch watch;
+    };
+    // An object that can take part in contacts, by instance id.
+    struct ContactParty {
+        Ref<GameObject> object;
+        int colliders = 0;
+    };
+
+    void Register(Rigidbody& body);
+    void Unregister(Rigidbody& body);
+    void Register(Collider& collider);
+    void Unregister(Collider& collider);
+    // Re-describes a collider after its size, centre or trigger flag changed.
+    void Refresh(Collider& collider);
+
+    void AttachCollider(Collider& collider);
+    void DetachCollider(Collider& collider);
+    Rigidbody* OwnerOf(const Collider& collider) const;
+    StaticOwner& StaticOwnerFor(GameObject& object);
+    void ReleaseStaticOwner(int32_t instanceId);
+    bool Describe(const Collider& collider, ColliderDesc& desc) const;
+
+    void PullPosesFromScene();
+    void PushPosesToScene();
+    void DeliverContacts();
+    int BodyLayerOf(const GameObject& object) const;
+
+    PhysicsWorld _world;
+    std::vector<Rigidbody*> _rigidbodies;
+    std::vector<Collider*> _colliders;
+    std::unordered_map<int32_t, StaticOwner> _statics;
+    std::unordered_map<uint32_t, Collider*> _colliderByWorldId;
+    std::unordered_map<int32_t, ContactParty> _parties;
+    std::vector<int32_t> _retiredParties;
+    std::vector<ContactEvent> _events;
+    std::vector<Collider*> _refreshScratch;
+    PhysicsSystem* _previous = nullptr;  // Current() before this one
+    const Runtime* _runtime = nullptr;   // the runtime this system belongs to
+};
+
+}  // namespace platform

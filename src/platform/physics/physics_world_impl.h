@@ -1,0 +1,162 @@
+#pragma once
+// Inside of PhysicsWorld: the records kept per body and collider and the physics-library
+// objects built from them. Internal to the physics module.
+//
+// How bodies map onto library objects:
+//   dynamic body   one btRigidBody carrying all its solid colliders (the single shape, or
+//                  a compound when there are several or one is offset);
+//   static and kinematic bodies: one mass-less btRigidBody per solid collider;
+//   every trigger collider: a btCollisionObject of its own without contact response,
+//                  placed from its body's pose by the world.
+// Every library object's user pointer is the ObjectLink of what it stands for. Any change
+// of a body's structure (colliders, type, layer) rebuilds its library objects (Rebuild).
+
+#include <functional>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include <btBulletDynamicsCommon.h>
+
+#include "platform/physics/bullet_shapes.h"
+#include "platform/physics/contact_tracker.h"
+#include "platform/physics/physics_world.h"
+
+namespace platform::physics_detail {
+
+struct BodyRecord;
+struct ColliderRecord;
+
+// What a library object stands for: one collider, or (collider null) the solids of a
+// dynamic body.
+struct ObjectLink {
+    BodyRecord* body = nullptr;
+    ColliderRecord* collider = nullptr;
+};
+
+struct ColliderRecord {
+    ColliderId id;
+    BodyRecord* body = nullptr;
+    ColliderDesc desc;
+    btTransform local;  // pose relative to the body
+    BuiltShape built;
+    std::unique_ptr<btCollisionObject> object;  // own library object, when it has one
+    ObjectLink link;
+};
+
+struct BodyRecord {
+    BodyId id;
+    BodyDesc desc;
+    btTransform pose;             // current pose (dynamic: read from the rigid body)
+    btTransform poseAtStepStart;  // for sweeps
+    bool hasMoveTarget = false;
+    btTransform moveTarget;
+    glm::vec3 kinematicVelocity{0.0f};
+    uint64_t movedStamp = 0;  // step number in which the body moved or changed
+    bool changed = false;     // pose or structure changed since the last step
+    bool inDirtyList = false;
+    size_t nonStaticIndex = SIZE_MAX;
+    std::vector<ColliderRecord*> colliders;  // in the order they were added
+    // Dynamic bodies only.
+    std::unique_ptr<btRigidBody> rigid;
+    std::unique_ptr<btCompoundShape> compound;
+    std::vector<ColliderRecord*> solids;  // by child index of the rigid body's shape
+    ObjectLink link;
+};
+
+// The library's world, except that sleeping bodies cost nothing in the motion prediction
+// (the library damps and predicts every dynamic body, asleep or not).
+class SleepAwareWorld : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+protected:
+    void predictUnconstraintMotion(btScalar timeStep) override;
+};
+
+// Interaction rule shared by the broadphase filter and the sweeps.
+bool PairCanInteract(BodyType a, BodyType b, bool aTrigger, bool bTrigger);
+
+}  // namespace platform::physics_detail
+
+namespace platform {
+
+class PhysicsWorld::Impl {
+public:
+    using BodyRecord = physics_detail::BodyRecord;
+    using ColliderRecord = physics_detail::ColliderRecord;
+    using ObjectLink = physics_detail::ObjectLink;
+
+    explicit Impl(const PhysicsWorldSettings& settings);
+    ~Impl();
+
+    BodyRecord& Body(BodyId id) const;
+    ColliderRecord& Collider(ColliderId id) const;
+
+    // Structure.
+    void Detach(BodyRecord& body);
+    void Attach(BodyRecord& body);
+    // Rebuilds the body's library objects around `change` (which may alter its colliders,
+    // type or layer), keeping pose and velocities; the body wakes up.
+    void Rebuild(BodyRecord& body, const std::function<void()>& change = {});
+    void MarkChanged(BodyRecord& body);
+    void TrackNonStatic(BodyRecord& body);
+    void ForgetNonStatic(BodyRecord& body);
+    void EndContacts(const std::function<bool(uint32_t)>& isGone);
+
+    // Pose.
+    btTransform CurrentPose(const BodyRecord& body) const;
+    void PlaceObjects(BodyRecord& body, const btTransform& pose, bool teleport);
+    void ApplyGravity(BodyRecord& body);
+    void ApplyConstraints(BodyRecord& body);
+
+    // Step phases (world_step.cpp).
+    void Step();
+    void StartStep();
+    void FinishMotion();
+    void GatherTriggerOverlaps();
+    void GatherSweeps();
+    void GatherSolidContacts();
+    void EmitEvents(const std::vector<physics_detail::TrackedEvent>& tracked);
+
+    // Link helpers.
+    static const ObjectLink* LinkOf(const btCollisionObject* object);
+    static bool IsTriggerLink(const ObjectLink& link);
+    static ColliderRecord* ResolveCollider(const ObjectLink& link, int childIndex);
+    bool LinksInteract(const ObjectLink& a, const ObjectLink& b) const;
+    bool NeedsRetest(const BodyRecord& body) const { return body.movedStamp == stepCounter; }
+    static bool IsAwake(const BodyRecord& body);
+
+    PhysicsWorldSettings settings;
+    LayerMatrix layers;
+
+    std::unique_ptr<btDefaultCollisionConfiguration> configuration;
+    std::unique_ptr<btCollisionDispatcher> dispatcher;
+    std::unique_ptr<btDbvtBroadphase> broadphase;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
+    std::unique_ptr<btDiscreteDynamicsWorld> world;  // a physics_detail::SleepAwareWorld
+    std::unique_ptr<btOverlapFilterCallback> filter;
+    btEmptyShape emptyShape;
+
+    std::unordered_map<uint32_t, std::unique_ptr<BodyRecord>> bodies;
+    std::unordered_map<uint32_t, std::unique_ptr<ColliderRecord>> colliders;
+    std::vector<BodyRecord*> nonStatic;
+    std::vector<uint32_t> dirtyBodies;     // ids of bodies with a move target or a change
+    std::vector<BodyRecord*> movedBodies;  // during a step: bodies that moved or changed in it
+    std::vector<btCollisionObject*> neighbours;
+    uint32_t nextBodyId = 1;
+    uint32_t nextColliderId = 1;
+
+    physics_detail::ContactTracker tracker;
+    std::vector<physics_detail::TrackedEvent> trackedScratch;
+    struct CarriedPair {
+        uint32_t a, b;
+        physics_detail::ContactSample sample;
+    };
+    std::vector<CarriedPair> carryScratch;
+    std::vector<ContactEvent> pending;
+
+    uint64_t stepCounter = 0;
+};
+
+}  // namespace platform

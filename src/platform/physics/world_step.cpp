@@ -1,0 +1,281 @@
+// PhysicsWorld::Impl: one fixed step and the gathering of its contacts.
+//
+// Order within Step:
+//   1. StartStep        remember where every moving body starts; apply the caller's moves
+//   2. simulate         the library integrates one fixed step
+//   3. FinishMotion     find the bodies that moved; carry their triggers along; refresh
+//                       the broadphase with the new bounds
+//   4. gather           trigger overlaps at the end of the step (fresh tests), trigger
+//                       pairs swept through during it, solid contacts from the solver
+//   5. emit             the tracker's enter/stay/exit events, decorated with handles
+
+#include <algorithm>
+
+#include "platform/physics/bullet_math.h"
+#include "platform/physics/physics_world_impl.h"
+
+namespace platform {
+
+using physics_detail::BodyRecord;
+using physics_detail::ColliderRecord;
+using physics_detail::ContactSample;
+using physics_detail::ObjectLink;
+using physics_detail::SamePose;
+using physics_detail::ToGlm;
+
+namespace {
+
+// Shapes closer than this count as overlapping, so that a shape resting exactly on
+// another (a ball on the road) does not flicker in and out with rounding.
+constexpr btScalar kOverlapTolerance = 1e-3f;
+
+// Collects the collider pairs of a fresh overlap test of two library objects.
+struct OverlapCollector : btCollisionWorld::ContactResultCallback {
+    OverlapCollector(physics_detail::ContactTracker& tracker, bool reportStay)
+        : _tracker(tracker), _reportStay(reportStay) {
+        m_closestDistanceThreshold = kOverlapTolerance;
+    }
+
+    bool needsCollision(btBroadphaseProxy*) const override { return true; }
+
+    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* wrap0, int, int index0,
+                             const btCollisionObjectWrapper* wrap1, int, int index1) override {
+        if (point.getDistance() > kOverlapTolerance) return 0.0f;
+        const ObjectLink* link0 = PhysicsWorld::Impl::LinkOf(wrap0->getCollisionObject());
+        const ObjectLink* link1 = PhysicsWorld::Impl::LinkOf(wrap1->getCollisionObject());
+        if (!link0 || !link1) return 0.0f;
+        ColliderRecord* first = PhysicsWorld::Impl::ResolveCollider(*link0, index0);
+        ColliderRecord* second = PhysicsWorld::Impl::ResolveCollider(*link1, index1);
+        if (!first || !second) return 0.0f;
+        const ContactSample sample{ToGlm(point.getPositionWorldOnB()), ToGlm(point.m_normalWorldOnB)};
+        _tracker.ReportTouching(first->id.value, second->id.value, true, sample, _reportStay);
+        return 0.0f;
+    }
+
+private:
+    physics_detail::ContactTracker& _tracker;
+    bool _reportStay;
+};
+
+// Collects every trigger pair that a moving collider passes through.
+// Collects the library objects whose bounds overlap a box.
+struct NeighbourCollector : btBroadphaseAabbCallback {
+    explicit NeighbourCollector(std::vector<btCollisionObject*>& found) : _found(found) {}
+    bool process(const btBroadphaseProxy* proxy) override {
+        _found.push_back(static_cast<btCollisionObject*>(proxy->m_clientObject));
+        return true;
+    }
+
+private:
+    std::vector<btCollisionObject*>& _found;
+};
+
+struct SweepCollector : btCollisionWorld::ConvexResultCallback {
+    SweepCollector(const PhysicsWorld::Impl& impl, ColliderRecord& mover,
+                   physics_detail::ContactTracker& tracker)
+        : _impl(impl), _mover(mover), _tracker(tracker) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const ObjectLink* other =
+            PhysicsWorld::Impl::LinkOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
+        if (!other) return false;
+        if (!_mover.desc.isTrigger && !PhysicsWorld::Impl::IsTriggerLink(*other)) return false;
+        return _impl.LinksInteract(_mover.link, *other);
+    }
+
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
+        const ObjectLink* other = PhysicsWorld::Impl::LinkOf(result.m_hitCollisionObject);
+        if (!other) return 1.0f;
+        const int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
+        ColliderRecord* target = PhysicsWorld::Impl::ResolveCollider(*other, child);
+        if (!target) return 1.0f;
+        btVector3 normal = result.m_hitNormalLocal;
+        if (!normalInWorldSpace)
+            normal = result.m_hitCollisionObject->getWorldTransform().getBasis() * normal;
+        // The hit normal points from the target towards the mover.
+        _tracker.ReportSwept(_mover.id.value, target->id.value,
+                             ContactSample{ToGlm(result.m_hitPointLocal), ToGlm(normal)});
+        // Leave the closest fraction alone so that every object along the way is reported.
+        return 1.0f;
+    }
+
+private:
+    const PhysicsWorld::Impl& _impl;
+    ColliderRecord& _mover;
+    physics_detail::ContactTracker& _tracker;
+};
+
+}  // namespace
+
+void PhysicsWorld::Impl::Step() {
+    ++stepCounter;
+    StartStep();
+    const float seconds = settings.fixedTimeStep;
+    world->stepSimulation(seconds, 0, seconds);
+    FinishMotion();
+    GatherTriggerOverlaps();
+    GatherSweeps();
+    GatherSolidContacts();
+    trackedScratch.clear();
+    tracker.FinishStep(trackedScratch);
+    EmitEvents(trackedScratch);
+}
+
+void PhysicsWorld::Impl::StartStep() {
+    movedBodies.clear();
+    for (BodyRecord* body : nonStatic) {
+        if (body->desc.type == BodyType::Kinematic) body->kinematicVelocity = glm::vec3(0.0f);
+        body->poseAtStepStart = CurrentPose(*body);
+    }
+    const float seconds = settings.fixedTimeStep;
+    for (uint32_t id : dirtyBodies) {
+        auto found = bodies.find(id);
+        if (found == bodies.end()) continue;
+        BodyRecord& body = *found->second;
+        body.inDirtyList = false;
+        body.poseAtStepStart = CurrentPose(body);
+        if (body.changed || body.hasMoveTarget) body.movedStamp = stepCounter;
+        body.changed = false;
+        if (body.hasMoveTarget) {
+            body.hasMoveTarget = false;
+            if (body.desc.type == BodyType::Kinematic) {
+                body.kinematicVelocity = ToGlm(body.moveTarget.getOrigin() - body.pose.getOrigin()) / seconds;
+            }
+            PlaceObjects(body, body.moveTarget, false);
+        }
+        // Static bodies are listed here; moving bodies after the simulation.
+        if (body.desc.type == BodyType::Static && body.movedStamp == stepCounter)
+            movedBodies.push_back(&body);
+    }
+    dirtyBodies.clear();
+}
+
+void PhysicsWorld::Impl::FinishMotion() {
+    for (BodyRecord* body : nonStatic) {
+        if (body->desc.type == BodyType::Dynamic && body->rigid->isActive()) {
+            const btTransform& now = body->rigid->getWorldTransform();
+            if (!SamePose(now, body->poseAtStepStart)) {
+                body->movedStamp = stepCounter;
+                body->pose = now;
+                // Carry the body's triggers along and refresh its bounds for the queries below.
+                PlaceObjects(*body, now, false);
+            }
+        }
+        if (body->movedStamp == stepCounter) movedBodies.push_back(body);
+    }
+}
+
+void PhysicsWorld::Impl::GatherTriggerOverlaps() {
+    // Only pairs with a side that moved or changed can have started or stopped touching.
+    for (BodyRecord* body : movedBodies) {
+        auto testAgainstNeighbours = [&](btCollisionObject& object) {
+            const ObjectLink& link = *LinkOf(&object);
+            const btBroadphaseProxy* proxy = object.getBroadphaseHandle();
+            if (!proxy) return;
+            neighbours.clear();
+            NeighbourCollector collect(neighbours);
+            broadphase->aabbTest(proxy->m_aabbMin, proxy->m_aabbMax, collect);
+            for (btCollisionObject* other : neighbours) {
+                const ObjectLink* otherLink = LinkOf(other);
+                if (!otherLink || otherLink->body == body) continue;
+                if (!IsTriggerLink(link) && !IsTriggerLink(*otherLink)) continue;
+                // When both sides moved, the pair is tested from the lower body only.
+                if (NeedsRetest(*otherLink->body) && otherLink->body->id.value < body->id.value) continue;
+                if (!LinksInteract(link, *otherLink)) continue;
+                OverlapCollector collector(tracker, IsAwake(*body) || IsAwake(*otherLink->body));
+                world->contactPairTest(&object, other, collector);
+            }
+        };
+        if (body->rigid && !body->solids.empty()) testAgainstNeighbours(*body->rigid);
+        for (ColliderRecord* c : body->colliders) {
+            if (c->object) testAgainstNeighbours(*c->object);
+        }
+    }
+
+    // Touching trigger pairs of which neither side moved still touch.
+    carryScratch.clear();
+    tracker.ForEachTouching([&](uint32_t a, uint32_t b, bool isTrigger, const ContactSample& sample) {
+        if (isTrigger) carryScratch.push_back(CarriedPair{a, b, sample});
+    });
+    for (const auto& [a, b, sample] : carryScratch) {
+        auto first = colliders.find(a);
+        auto second = colliders.find(b);
+        if (first == colliders.end() || second == colliders.end()) continue;
+        const BodyRecord& bodyA = *first->second->body;
+        const BodyRecord& bodyB = *second->second->body;
+        if (NeedsRetest(bodyA) || NeedsRetest(bodyB)) continue;
+        if (!LinksInteract(first->second->link, second->second->link)) continue;
+        tracker.ReportTouching(a, b, true, sample, IsAwake(bodyA) || IsAwake(bodyB));
+    }
+}
+
+void PhysicsWorld::Impl::GatherSweeps() {
+    for (BodyRecord* body : movedBodies) {
+        const btTransform& from = body->poseAtStepStart;
+        const btTransform& to = CurrentPose(*body);
+        if (SamePose(from, to)) continue;
+        for (ColliderRecord* c : body->colliders) {
+            if (!c->built.convex) continue;
+            SweepCollector collector(*this, *c, tracker);
+            world->convexSweepTest(static_cast<const btConvexShape*>(c->built.shape.get()), from * c->local,
+                                   to * c->local, collector);
+        }
+    }
+}
+
+void PhysicsWorld::Impl::GatherSolidContacts() {
+    const int manifolds = dispatcher->getNumManifolds();
+    for (int i = 0; i < manifolds; ++i) {
+        btPersistentManifold* manifold = dispatcher->getManifoldByIndexInternal(i);
+        if (manifold->getNumContacts() == 0) continue;
+        const ObjectLink* link0 = LinkOf(manifold->getBody0());
+        const ObjectLink* link1 = LinkOf(manifold->getBody1());
+        if (!link0 || !link1 || !LinksInteract(*link0, *link1)) continue;
+        const bool reportStay = IsAwake(*link0->body) || IsAwake(*link1->body);
+        for (int p = 0; p < manifold->getNumContacts(); ++p) {
+            const btManifoldPoint& point = manifold->getContactPoint(p);
+            ColliderRecord* first = ResolveCollider(*link0, point.m_index0);
+            ColliderRecord* second = ResolveCollider(*link1, point.m_index1);
+            if (!first || !second) continue;
+            const ContactSample sample{ToGlm(point.getPositionWorldOnB()), ToGlm(point.m_normalWorldOnB)};
+            tracker.ReportTouching(first->id.value, second->id.value, false, sample, reportStay);
+        }
+    }
+}
+
+void PhysicsWorld::Impl::EmitEvents(const std::vector<physics_detail::TrackedEvent>& tracked) {
+    auto velocityOf = [](const BodyRecord& body) {
+        return body.rigid ? ToGlm(body.rigid->getLinearVelocity()) : body.kinematicVelocity;
+    };
+    for (const auto& e : tracked) {
+        ContactEvent event;
+        event.phase = e.phase;
+        event.isTrigger = e.isTrigger;
+        event.endedByRemoval = e.endedByRemoval;
+        event.colliderA = ColliderId{e.colliderA};
+        event.colliderB = ColliderId{e.colliderB};
+        event.point = e.sample.point;
+        event.normal = e.sample.normal;
+        auto a = colliders.find(e.colliderA);
+        auto b = colliders.find(e.colliderB);
+        glm::vec3 velocityA(0.0f), velocityB(0.0f);
+        if (a != colliders.end()) {
+            const BodyRecord& body = *a->second->body;
+            event.bodyA = body.id;
+            event.bodyUserA = body.desc.user;
+            event.colliderUserA = a->second->desc.user;
+            velocityA = velocityOf(body);
+        }
+        if (b != colliders.end()) {
+            const BodyRecord& body = *b->second->body;
+            event.bodyB = body.id;
+            event.bodyUserB = body.desc.user;
+            event.colliderUserB = b->second->desc.user;
+            velocityB = velocityOf(body);
+        }
+        event.relativeVelocity = velocityA - velocityB;
+        pending.push_back(event);
+    }
+}
+
+}  // namespace platform
