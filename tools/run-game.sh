@@ -4,5 +4,4 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBF_BUILD_TESTS=OFF -DBF_BUILD_BENCH=OFF >/dev/null
 cmake --build build --target bouncefold -j "$(nproc)"
-if [ $# -eq 0 ]; then set -- --headless --frames 600; fi
 exec ./build/app/bouncefold "$@"
