@@ -18,6 +18,13 @@ ParseResult Parse(int argc, char** argv) {
     cli.add_option("--screenshot", options.screenshot,
                    "Write the frame after --frames N (default 1) as a PNG file and exit (needs a window; "
                    "works with SDL_VIDEODRIVER=offscreen)");
+    cli.add_flag("--autoplay", options.autoplay, "Let the built-in bot play (through the same touches a finger makes)");
+    int levels = 0;
+    auto* levelsOption =
+        cli.add_option("--levels", levels, "Stop after N levels have ended (won or failed) and exit 0")
+            ->check(CLI::PositiveNumber);
+    cli.add_option("--report", options.report,
+                   "Write one JSON object per ended level, one per line, to FILE (else a line per level to stdout)");
     auto* seedOption = cli.add_option("--seed", seed, "Seed every random draw (deterministic runs)");
     auto* framesOption =
         cli.add_option("--frames", frames, "Stop after this many frames and exit 0")->check(CLI::NonNegativeNumber);
@@ -34,6 +41,7 @@ ParseResult Parse(int argc, char** argv) {
     }
     if (*seedOption) options.seed = seed;
     if (*framesOption) options.frames = frames;
+    if (*levelsOption) options.levels = levels;
     if (!options.screenshot.empty() && options.headless) {
         result.exitCode = 2;
         result.message = "bouncefold: --screenshot needs a window and cannot be used with --headless";

@@ -14,6 +14,9 @@ struct Options {
     std::optional<uint64_t> seed;
     std::optional<int64_t> frames;  // stop after this many frames
     std::string screenshot;         // write the frame after `frames` as PNG and exit
+    bool autoplay = false;          // the built-in bot plays
+    std::optional<int> levels;      // stop after this many levels have ended
+    std::string report;             // one JSON line per ended level
 };
 
 struct ParseResult {

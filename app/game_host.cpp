@@ -8,6 +8,8 @@
 #include "content/scenes/game_scene.h"
 #include "content/scenes/game_systems.h"
 #include "frame_loop.h"
+#include "input/autoplay/autoplay_bot.h"
+#include "run_reporting.h"
 #include "platform/input/input_system.h"
 #include "platform/render/render_system.h"
 #include "platform/ui/ui_system.h"
@@ -26,8 +28,8 @@
 namespace bouncefold_app {
 namespace {
 
-// A headless run without --frames (no display) stops after this many frames.
-constexpr int64_t kDefaultHeadlessFrames = 600;
+// Without a display and without --frames or --levels, the bot plays this many levels.
+constexpr int kDefaultHeadlessLevels = 3;
 
 void PrintLine(const std::string& line) { std::fprintf(stdout, "%s\n", line.c_str()); }
 void PrintError(const std::string& line) { std::fprintf(stderr, "bouncefold: %s\n", line.c_str()); }
@@ -95,9 +97,18 @@ int RunGame(const Options& options) {
     limits.maxFrames = options.frames.value_or(-1);
     limits.screenshot = options.screenshot;
     if (!options.screenshot.empty() && !options.frames) limits.maxFrames = 1;
-    if (!window && limits.maxFrames < 0) {
-        limits.maxFrames = kDefaultHeadlessFrames;
-        PrintLine("bouncefold: headless run of " + std::to_string(kDefaultHeadlessFrames) + " frames");
+    bool autoplay = options.autoplay;
+    std::optional<int> levelLimit = options.levels;
+    if (!window && limits.maxFrames < 0 && !levelLimit) {
+        autoplay = true;
+        levelLimit = kDefaultHeadlessLevels;
+        PrintLine("bouncefold: no window; the bot plays " + std::to_string(kDefaultHeadlessLevels) +
+                  " levels headless");
+    }
+    RunReporting reporting(options.report, levelLimit);
+    if (std::string error; !reporting.Open(error)) {
+        PrintError(error);
+        return 2;
     }
 
     LoopResult result;
@@ -116,8 +127,13 @@ int RunGame(const Options& options) {
         }
         Game::Content::RegisterGameContent();
         runtime.sceneLoader().LoadSceneNow(Game::Content::kGameSceneName);
+        reporting.Attach(runtime.scene());
+        if (autoplay) Game::AddAutoplayBot(runtime.scene());
         result = renderer ? RunWindowed(runtime, *window, *renderer, limits) : RunHeadless(runtime, limits);
-        if (result.error.empty()) PrintSummary(result.frames);
+        if (result.error.empty()) {
+            reporting.PrintSummary();
+            PrintSummary(result.frames);
+        }
         runtime.NotifyQuit();
         TavloCore::Singleton::RemoveAll();
     }

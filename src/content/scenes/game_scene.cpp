@@ -1,33 +1,43 @@
 #include "content/scenes/game_scene.h"
 
+#include <optional>
 #include <string>
-#include <vector>
+#include <utility>
 
+#include "content/levels/level_catalog.h"
+#include "content/levels/level_templates.h"
+#include "platform/core/errors.h"
 #include "platform/scene/scene_loader.h"
+#include "player/player_ball_template.h"
+#include "content/scenes/scene_view.h"
+#include "content/track/track_content.h"
 #include "platform/scene/templates.h"
+#include "player/presentation/view/player_ball_presentation.h"
+#include "presentation/camera/camera_rig.h"
 #include "shell/game/game_manager.h"
-#include "shell/level/level.h"
+#include "track/road/remote_looks.h"
+#include "track/road/remote_material_changer.h"
 #include "shell/state/game_state_handler.h"
 
 namespace Game::Content {
 namespace {
 
-// The authored levels, played once in order, then the random levels, cycled.
-constexpr int kAuthoredLevelCount = 10;
-constexpr int kRandomLevelCount = 5;
-constexpr int kTutorialLevelCount = 3;
-
-std::string AuthoredLevelName(int i) { return "Level_" + std::to_string(i + 1); }
-std::string RandomLevelName(int i) { return "RandomLevel_" + std::to_string(i + 1); }
-
-void RegisterLevelTemplate(const std::string& name) {
-    platform::Templates::Register(name, [name](platform::Scene& scene, platform::Transform* parent)
-                                            -> platform::GameObject& {
-        auto& root = scene.CreateGameObject(name, parent);
-        root.AddComponent<Level>();
-        return root;
-    });
+// The level lists and files of this process, loaded once by RegisterGameContent.
+std::optional<platform::StorageResult<LevelCatalog>>& ProcessLevelCatalog() {
+    static std::optional<platform::StorageResult<LevelCatalog>> catalog;
+    return catalog;
 }
+
+// Stands in for the game scene when the level files were rejected: start-up stops with the
+// loader's message.
+class RejectedLevelFiles : public platform::Component {
+public:
+    explicit RejectedLevelFiles(std::string reason) : _reason(std::move(reason)) {}
+    void Awake() override { throw platform::FatalError(_reason); }
+
+private:
+    std::string _reason;
+};
 
 template <class T>
 T& AddManager(platform::Scene& scene, const char* name) {
@@ -35,9 +45,14 @@ T& AddManager(platform::Scene& scene, const char* name) {
 }
 
 void BuildGameScene(platform::Scene& scene) {
+    const platform::StorageResult<LevelCatalog>& catalog = *ProcessLevelCatalog();
+    if (!catalog) {
+        scene.CreateGameObject("RejectedLevelFiles").AddComponent<RejectedLevelFiles>(catalog.error());
+        return;
+    }
     // The game manager comes first: its creation runs the start-up sequence, which finds the
     // other managers (already in the scene) and initializes them in its fixed order.
-    AddManager<GameManager>(scene, "GameManager");
+    auto& gameManager = AddManager<GameManager>(scene, "GameManager");
     AddManager<GameStateHandler>(scene, "GameStateHandler");
     AddManager<AudioManager>(scene, "AudioManager");
     AddManager<PoolManager>(scene, "PoolManager");
@@ -46,13 +61,15 @@ void BuildGameScene(platform::Scene& scene) {
     AddManager<UpgradeManager>(scene, "UpgradeManager");
     AddManager<InputManager>(scene, "InputManager");
     auto& levels = AddManager<LevelManager>(scene, "LevelManager");
-    for (int i = 0; i < kAuthoredLevelCount; ++i) levels.levelList.push_back(AuthoredLevelName(i));
-    for (int i = 0; i < kRandomLevelCount; ++i) levels.randomLevelList.push_back(RandomLevelName(i));
-    levels.tutorialLevelCount = kTutorialLevelCount;
-    auto& ui = AddManager<UIManager>(scene, "UIManager");
-    auto& fader = scene.CreateGameObject("Fader", &ui.transform()).AddComponent<Fader>();
-    ui.SetFader(&fader);
-    AddManager<CameraManager>(scene, "CameraManager");
+    levels.levelList = catalog->levelList;
+    levels.randomLevelList = catalog->randomLevelList;
+    levels.tutorialLevelCount = catalog->tutorialLevelCount;
+    AddManager<UIManager>(scene, "UIManager");
+    auto& looks = AddManager<RemoteMaterialChanger>(scene, "RemoteMaterialChanger");
+    FillPreparedLooks(looks);
+    gameManager.remoteMaterialChanger = &looks;
+    CreateCameraRig(scene);
+    AddSceneView(scene);
 }
 
 }  // namespace
@@ -61,8 +78,20 @@ void RegisterGameContent() {
     static bool registered = false;
     if (registered) return;
     registered = true;
-    for (int i = 0; i < kAuthoredLevelCount; ++i) RegisterLevelTemplate(AuthoredLevelName(i));
-    for (int i = 0; i < kRandomLevelCount; ++i) RegisterLevelTemplate(RandomLevelName(i));
+    // The player holder of every level creates its ball from this template.
+    platform::Templates::Register(
+        kPlayerBallTemplateName,
+        [dressed = WithPlayerPresentation(BuildPlayerBall)](platform::Scene& scene,
+                                                            platform::Transform* parent) -> platform::GameObject& {
+            platform::GameObject& root = dressed(scene, parent);
+            AddTrackAbilitiesToPlayerBall(root);
+            return root;
+        });
+    // Object kinds are registered before the level files are loaded: the files are validated
+    // against them.
+    RegisterTrackContent();
+    ProcessLevelCatalog() = LoadLevelCatalog(DefaultLevelsFolder());
+    if (*ProcessLevelCatalog()) RegisterLevelTemplates(ProcessLevelCatalog()->value());
     platform::SceneLoader::Register(kGameSceneName, BuildGameScene);
 }
 

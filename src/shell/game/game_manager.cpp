@@ -17,6 +17,11 @@ void GameManager::Awake() {
     RunBaseCreation();
     _transitions = std::make_unique<GameManagerTransitions>(*this);
     TavloCore::StateMachineExtension::RegisterStates(_stateMachine, *_transitions);
+    if (remoteMaterialChanger) {
+        remoteMaterialChanger->SetSkyboxRemote();
+        remoteMaterialChanger->SetRoadRemote();
+        remoteMaterialChanger->SetRoadSideRemote();
+    }
 }
 
 void GameManager::Update() {

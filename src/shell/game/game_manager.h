@@ -2,7 +2,7 @@
 // GameManager: the root of the game scene. It runs the start-up sequence when created,
 // owns the save record for the whole run, the level-to-level flow (win, race-win and fail
 // save actions; next and restart behind a screen fade) and the remote switches of the
-// random-level value scaling.
+// random-level value scaling. Levels reach it as ILevelGameManager.
 
 #include <memory>
 #include <string>
@@ -13,7 +13,9 @@
 #include "presentation/camera/camera_manager.h"
 #include "presentation/haptics/haptic_manager.h"
 #include "shell/game/base_game_manager.h"
+#include "shell/game/remote_material_changer_source.h"
 #include "shell/level/base_level_manager.h"
+#include "shell/level/level_game_manager.h"
 #include "shell/save/active_save_data.h"
 #include "shell/save/local_disk_save_manager.h"
 #include "shell/score/score_manager.h"
@@ -29,7 +31,7 @@ class GameManagerTransitions;
 using GameManagerBase = BaseGameManager<LevelManager, UIManager, ActiveSaveData, UpgradeManager, CameraManager,
                                         InputManager, ScoreManager, HapticManager, PoolManager, LocalDiskSaveManager>;
 
-class GameManager : public GameManagerBase {
+class GameManager : public GameManagerBase, public ILevelGameManager {
 public:
     GameManager();
     ~GameManager() override;
@@ -38,6 +40,8 @@ public:
     platform::FloatCurve randomMultiplierCurve;
     int maxRandomLevel = 200;
     bool IsAutomatedRandomScaleCurve = false;
+    // Optional scene setting: applies the remote looks once at start-up.
+    IRemoteMaterialChanger* remoteMaterialChanger = nullptr;
 
     AudioManager* audioManager() const { return _audioManager; }
     TavloCore::StateMachine& StateMachine() { return _stateMachine; }
@@ -48,27 +52,35 @@ public:
     void Initialize() override;
 
     // Writes the record through the save manager (no-op without one).
-    void SaveRecord();
-    void ExecuteWinCaseSaveActions();
-    void ExecuteRaceWinSaveActions();
+    void SaveRecord() override;
+    void ExecuteWinCaseSaveActions() override;
+    void ExecuteRaceWinSaveActions() override;
     void ExecuteFailCaseSaveActions();
     void CalculateLevelIndexForSave();
     void LoadNextLevel();
     void LoadRestartLevel();
 
     bool CheckRandomLevelDivisionValueAndNumber(int& randomDivisionValue, int& levelNumber,
-                                                int& passedRandomLevelCount, bool includeFirstRandomOrder = false) const;
-    void GetLevelListCounts(int& levelListCount, int& randomLevelListCount) const;
+                                                int& passedRandomLevelCount,
+                                                bool includeFirstRandomOrder = false) const override;
+    void GetLevelListCounts(int& levelListCount, int& randomLevelListCount) const override;
 
     // Remote switches, read on every access.
-    int MAXRandomLevel() const;
-    bool IsAutoEconomy() const;
-    bool UseAutoMinMax() const;
-    bool UsePercentRandomScale() const;
-    bool UseFlatAddRandomScale() const;
-    bool EnableAutoLevelExcludes() const;
-    float AutoMin() const;
-    float AutoMax() const;
+    int MAXRandomLevel() const override;
+    bool IsAutoEconomy() const override;
+    bool UseAutoMinMax() const override;
+    bool UsePercentRandomScale() const override;
+    bool UseFlatAddRandomScale() const override;
+    bool EnableAutoLevelExcludes() const override;
+    float AutoMin() const override;
+    float AutoMax() const override;
+
+    // ILevelGameManager.
+    Game::ActiveSaveData& SaveData() override { return ActiveSaveData; }
+    BaseLevelManager* Levels() const override { return LevelManager; }
+    platform::FloatCurve& RandomMultiplierCurve() override { return randomMultiplierCurve; }
+    bool RandomScaleCurveAutomated() const override { return IsAutomatedRandomScaleCurve; }
+    void SetRandomScaleCurveAutomated(bool automated) override { IsAutomatedRandomScaleCurve = automated; }
 
 private:
     void CopyScoreToRecord();

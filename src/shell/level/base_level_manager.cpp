@@ -7,12 +7,14 @@
 #include "platform/random/random_source.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/templates.h"
+#include "platform/storage/settings_store.h"
 
 namespace Game {
 
 void BaseLevelManager::Initialize() {
     if (_isInitialized) return;
     _isInitialized = true;
+    _gameModeManager = CollaboratorRef<ILevelGameModes>(FindCollaborator<ILevelGameModes>());
 }
 
 void BaseLevelManager::LoadLevel() { LoadLevel(playSpecificLevel ? levelToPlay : _currentLevelIndex); }
@@ -22,6 +24,17 @@ void BaseLevelManager::LoadLevel(int levelIndex) {
     if (LevelMono* old = _currentLevel.get()) gameObject().scene().Destroy(old->gameObject());
     _currentLevel.Reset();
 
+    const ILevelGameModes* gameModes = _gameModeManager.get();
+    const std::string gameMode = gameModes ? gameModes->CurrentGameModeName() : std::string();
+    if (gameMode.empty()) {
+        InstantiateListLevel(levelIndex);
+    } else if (gameMode == kRaceGameModeName) {
+        LoadRaceLevel();
+    }
+    OnAfterLevelLoad.Raise(AfterLevelLoadEventArgs{_currentLevel.get()});
+}
+
+void BaseLevelManager::InstantiateListLevel(int levelIndex) {
     std::string templateName;
     if (_isRandom && !randomLevelList.empty()) {
         _currentLevelIndex = std::clamp(_currentLevelIndex, 0, static_cast<int>(randomLevelList.size()) - 1);
@@ -30,17 +43,28 @@ void BaseLevelManager::LoadLevel(int levelIndex) {
         const int index = std::clamp(levelIndex, 0, static_cast<int>(levelList.size()) - 1);
         templateName = levelList[index];
     }
-    if (!templateName.empty()) {
-        if (platform::GameObject* root = platform::Templates::Instantiate(templateName)) {
-            root->transform().SetPosition(glm::vec3(0.0f));
-            root->transform().SetRotation(glm::quat(1, 0, 0, 0));
-            _currentLevel.Reset(root->GetComponent<LevelMono>());
-            if (!_currentLevel) platform::log::Error("level template '" + templateName + "' has no level root");
-        }
-    } else {
+    if (templateName.empty()) {
         platform::log::Error("there is no level to load");
+        return;
     }
-    OnAfterLevelLoad.Raise(AfterLevelLoadEventArgs{_currentLevel.get()});
+    if (platform::GameObject* root = platform::Templates::Instantiate(templateName)) {
+        root->transform().SetPosition(glm::vec3(0.0f));
+        root->transform().SetRotation(glm::quat(1, 0, 0, 0));
+        _currentLevel.Reset(root->GetComponent<LevelMono>());
+        if (!_currentLevel) platform::log::Error("level template '" + templateName + "' has no level root");
+    }
+}
+
+void BaseLevelManager::LoadRaceLevel() {
+    auto* races = FindCollaborator<ILevelRaceLevels>();
+    if (!races) {
+        platform::log::Error("the race mode is on but the scene has no race levels");
+        return;
+    }
+    const int raceIndex = platform::SettingsStore::Current().GetInt(kRaceLevelKey, 0);
+    LevelMono* raceLevel = races->LoadRaceLevel(raceIndex);
+    races->StartRaceLevel(raceIndex + 1);
+    _currentLevel.Reset(raceLevel);
 }
 
 void BaseLevelManager::LoadNextLevel() {

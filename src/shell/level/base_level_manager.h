@@ -3,6 +3,8 @@
 // order, then the random list cycled for ever), destroys the previous level and
 // instantiates the next at the world origin, raising an event before and after.
 // Level templates are named templates (platform::Templates) whose root carries a LevelMono.
+// While the scene's game-mode manager has a current game mode, no list level is loaded: the
+// "Race" mode loads the race level saved under "RaceLevel" through the race levels.
 
 #include <queue>
 #include <string>
@@ -11,6 +13,7 @@
 #include "platform/core/ref.h"
 #include "platform/events/event.h"
 #include "platform/scene/component.h"
+#include "shell/level/level_collaborators.h"
 #include "shell/level/level_mono.h"
 #include "shell/locator/initializable.h"
 
@@ -22,6 +25,10 @@ struct AfterLevelLoadEventArgs {
 
 class BaseLevelManager : public platform::Component, public TavloCore::IInitializable {
 public:
+    static constexpr const char* kRaceGameModeName = "Race";
+    // Settings store key of the race level index.
+    static constexpr const char* kRaceLevelKey = "RaceLevel";
+
     // Authored.
     bool playSpecificLevel = false;
     std::vector<std::string> levelList;
@@ -29,6 +36,7 @@ public:
     int levelToPlay = 0;
     int tutorialLevelCount = 0;
 
+    // Once: finds the scene's game-mode manager.
     void Initialize() override;
 
     void LoadLevel();
@@ -51,10 +59,14 @@ public:
     platform::Event<const AfterLevelLoadEventArgs&> OnAfterLevelLoad;
 
 protected:
+    void InstantiateListLevel(int levelIndex);
+    void LoadRaceLevel();
+
     int _currentLevelIndex = 0;
     bool _isRandom = false;
     bool _isInitialized = false;
     platform::Ref<LevelMono> _currentLevel;
+    CollaboratorRef<ILevelGameModes> _gameModeManager;
 };
 
 class LevelManager : public BaseLevelManager {};

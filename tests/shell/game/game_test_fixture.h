@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 
 #include "content/scenes/game_scene.h"
 #include "content/scenes/game_systems.h"
@@ -49,7 +50,7 @@ protected:
         Game::Content::InstallGameSystems(*runtime);
         runtime->sceneLoader().LoadSceneNow(Game::Content::kGameSceneName);
         auto* gm = runtime->scene().FindFirst<Game::GameManager>();
-        EXPECT_NE(gm, nullptr);
+        if (!gm) throw std::runtime_error("the game scene did not start: " + runtime->scene().fatalError());
         return *gm;
     }
     void ResetServices() {

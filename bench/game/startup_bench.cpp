@@ -1,0 +1,79 @@
+// Start to first frame, headless: the services over a fresh data folder, the runtime with
+// the game's systems, the game scene (start-up sequence, save record, first level) and the
+// first frame. Counters split the time into those phases.
+//
+// The game's content (scene and templates, including reading and checking every level
+// file) is registered once per process; BM_LoadLevelCatalog times the file part of that on
+// its own, and the first registration of this process is timed once and reported as a
+// counter of BM_StartToFirstFrame.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+
+#include "content/levels/level_catalog.h"
+#include "game/headless_game.h"
+
+namespace {
+
+using bench_game::HeadlessGame;
+using Clock = std::chrono::steady_clock;
+
+double SecondsSince(Clock::time_point begin) { return std::chrono::duration<double>(Clock::now() - begin).count(); }
+
+// The first registration of the process (the only one that does any work).
+double FirstRegistrationSeconds() {
+    static const double seconds = [] {
+        const auto begin = Clock::now();
+        HeadlessGame::RegisterContent();
+        return SecondsSince(begin);
+    }();
+    return seconds;
+}
+
+void BM_StartToFirstFrame(benchmark::State& state) {
+    const double registrationSeconds = FirstRegistrationSeconds();
+    double servicesSeconds = 0, runtimeSeconds = 0, sceneSeconds = 0, firstFrameSeconds = 0;
+    for (auto _ : state) {
+        auto begin = Clock::now();
+        auto game = std::make_unique<HeadlessGame>(1);
+        servicesSeconds += SecondsSince(begin);
+        begin = Clock::now();
+        game->CreateRuntime();
+        runtimeSeconds += SecondsSince(begin);
+        begin = Clock::now();
+        HeadlessGame::RegisterContent();
+        game->LoadGameScene();
+        sceneSeconds += SecondsSince(begin);
+        begin = Clock::now();
+        game->Step();
+        firstFrameSeconds += SecondsSince(begin);
+        // Shutting down is not part of starting.
+        state.PauseTiming();
+        game.reset();
+        state.ResumeTiming();
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["services_us"] = servicesSeconds / n * 1e6;
+    state.counters["runtime_us"] = runtimeSeconds / n * 1e6;
+    state.counters["scene_load_us"] = sceneSeconds / n * 1e6;
+    state.counters["first_step_us"] = firstFrameSeconds / n * 1e6;
+    state.counters["first_registration_us"] = registrationSeconds * 1e6;
+}
+BENCHMARK(BM_StartToFirstFrame)->Unit(benchmark::kMillisecond);
+
+void BM_LoadLevelCatalog(benchmark::State& state) {
+    const auto folder = Game::Content::DefaultLevelsFolder();
+    for (auto _ : state) {
+        auto catalog = Game::Content::LoadLevelCatalog(folder);
+        if (!catalog) {
+            state.SkipWithError("the level files were rejected");
+            return;
+        }
+        benchmark::DoNotOptimize(catalog);
+    }
+}
+BENCHMARK(BM_LoadLevelCatalog)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,146 @@
+// The walls and their pieces.
+
+#include "bonus/stage/bonus_layers.h"
+#include "bonus/stage/bonus_player_detection.h"
+#include "bonus/templates/bonus_templates.h"
+#include "bonus/templates/stage_template_parts.h"
+#include "bonus/templates/template_looks.h"
+#include "bonus/walls/bonus_breakable.h"
+#include "bonus/walls/bonus_cube.h"
+#include "bonus/walls/bonus_wall_alternative.h"
+#include "bonus/walls/bonus_wall_default.h"
+#include "platform/physics/box_collider.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/render/mesh_shapes.h"
+#include "platform/scene/templates.h"
+#include "platform/spline/spline_positioner.h"
+
+namespace Game::BonusTemplateParts {
+
+namespace {
+
+using namespace BonusLooks;
+
+// The default wall is built at half size and scaled 2: its 4 x 2 pieces are 2-unit blocks and
+// the whole block spans the 8-unit road.
+constexpr float kDefaultWallScale = 2.0f;
+constexpr int kDefaultWallWidth = 4;
+constexpr int kDefaultWallHeight = 2;
+constexpr float kWallColliderDepth = 1.0f;
+
+// A unit box whose base stands on its origin (the breakable's model, scaled up from the road).
+const platform::MeshRef& BlockStandingOnOrigin() {
+    static const platform::MeshRef mesh = [] {
+        platform::Mesh box = platform::MakeBox(glm::vec3(1.0f));
+        for (auto& vertex : box.vertices) vertex.position.y += 0.5f;
+        return platform::Share(std::move(box));
+    }();
+    return mesh;
+}
+
+// The wall root's shared parts: positioner, the detection of the ball and the wall's collider
+// (a trigger across the road, `size` in wall-local units, standing on the road).
+BonusPlayerDetection& AddWallDetection(platform::GameObject& wall, const glm::vec3& size, platform::Ref<platform::Collider>& collider) {
+    auto& positioner = wall.AddComponent<platform::SplinePositioner>();
+    auto& box = wall.AddComponent<platform::BoxCollider>();
+    box.SetIsTrigger(true);
+    box.SetSize(size);
+    box.SetCenter(glm::vec3(0.0f, size.y * 0.5f, 0.0f));
+    collider = &box;
+    auto& detection = wall.AddComponent<BonusPlayerDetection>();
+    detection.positioner = &positioner;
+    detection.distanceToEnable = kWallDistanceToEnable;
+    detection.checkFarAway = true;
+    detection.distanceToFarAway = kWallDistanceToFarAway;
+    return detection;
+}
+
+platform::GameObject& BuildWallDefault(platform::Scene& scene, platform::Transform* parent) {
+    platform::GameObject& root = scene.CreateGameObject(BonusTemplateNames::WallDefault, parent);
+    root.transform().SetLocalScale(glm::vec3(kDefaultWallScale));
+    platform::Ref<platform::Collider> collider;
+    AddWallDetection(root, glm::vec3(kDefaultWallWidth, kDefaultWallHeight, kWallColliderDepth), collider);
+    auto& wall = root.AddComponent<BonusWallDefault>();
+    wall.myCollider = collider;
+    wall.bonusCubeBlueprint = BonusTemplateNames::Cube;
+    wall.width = kDefaultWallWidth;
+    wall.height = kDefaultWallHeight;
+    wall.roadWidth = kDefaultWallWidth;
+    wall.explosionForce = 14.0f;
+    wall.hasAdditionalGravity = false;
+    // The ground its debris lands on: the road under the wall's slot and the next one.
+    platform::GameObject& groundObject = scene.CreateGameObject("Ground", &root.transform());
+    groundObject.SetLayer(kBonusGroundLayer);
+    auto& ground = groundObject.AddComponent<platform::BoxCollider>();
+    ground.SetSize(glm::vec3(kDefaultWallWidth, 0.2f, 10.0f));
+    ground.SetCenter(glm::vec3(0.0f, -0.1f, 3.0f));
+    wall.groundCollider = &ground;
+    wall.multiplierText = &AddLabel(scene, root.transform(), "MultiplierText", "",
+                                    glm::vec3(0.0f, kDefaultWallHeight + 0.6f, 0.0f), 0.5f);
+    wall.successParticleList = {BonusTemplateNames::WallBurst};
+    wall.highScoreParticleList = {BonusTemplateNames::HighScoreBurst};
+    return root;
+}
+
+platform::GameObject& BuildWallAlternative(platform::Scene& scene, platform::Transform* parent) {
+    platform::GameObject& root = scene.CreateGameObject(BonusTemplateNames::WallAlternative, parent);
+    platform::Ref<platform::Collider> collider;
+    AddWallDetection(root, glm::vec3(kRoadWidth, BonusBreakable::kModelHeight, kWallColliderDepth), collider);
+    auto& wall = root.AddComponent<BonusWallAlternative>();
+    wall.myCollider = collider;
+    wall.bonusCubeBlueprint = BonusTemplateNames::Breakable;
+    wall.roadWidth = static_cast<int>(kRoadWidth);
+    wall.successParticleList = {BonusTemplateNames::WallBurst};
+    wall.highScoreParticleList = {BonusTemplateNames::HighScoreBurst};
+    return root;
+}
+
+platform::GameObject& BuildCube(platform::Scene& scene, platform::Transform* parent) {
+    platform::GameObject& root = scene.CreateGameObject(BonusTemplateNames::Cube, parent);
+    root.SetLayer(kBonusDebrisLayer);
+    root.AddComponent<platform::MeshRenderer>(UnitBox(), std::vector<platform::MaterialRef>{
+                                                            platform::MakeMaterial("BonusCube", kWhite)});
+    auto& body = root.AddComponent<platform::Rigidbody>();
+    body.SetMass(0.5f);
+    body.SetDrag(0.1f);
+    root.AddComponent<platform::BoxCollider>();
+    root.AddComponent<BonusCube>();
+    return root;
+}
+
+platform::GameObject& BuildBreakable(platform::Scene& scene, platform::Transform* parent) {
+    platform::GameObject& root = scene.CreateGameObject(BonusTemplateNames::Breakable, parent);
+    auto& box = root.AddComponent<platform::BoxCollider>();
+    box.SetIsTrigger(true);
+    auto& piece = root.AddComponent<BonusBreakable>();
+    // The model is the block itself: a unit box standing on the road, scaled by Initialize.
+    platform::MeshRenderer& block = AddShape(scene, root.transform(), "Model", UnitBox(), kWhite, glm::vec3(0.0f),
+                                             glm::vec3(1.0f));
+    block.SetMesh(BlockStandingOnOrigin());
+    piece.modelRoot = &block.gameObject();
+    piece.myRenderer = &block;
+    piece.myText = &AddLabel(scene, root.transform(), "Number", "", glm::vec3(0.0f, BonusBreakable::kLabelHeight, 0.0f), 1.0f);
+    platform::MeshRenderer& sign = AddShape(scene, root.transform(), "MoneySign", UnitCylinder(), kGold,
+                                            glm::vec3(0.0f, BonusBreakable::kMoneySignHeight, 0.0f),
+                                            glm::vec3(0.6f, 0.08f, 0.6f));
+    sign.transform().SetLocalEulerAngles(glm::vec3(90.0f, 0.0f, 0.0f));
+    piece.moneyObject = &sign.gameObject();
+    piece.breakParticleList = {BonusTemplateNames::BreakBurst};
+    piece.successParticle = {BonusTemplateNames::MoneyBurst};
+    return root;
+}
+
+}  // namespace
+
+void RegisterWallTemplates() {
+    RegisterBurst(BonusTemplateNames::WallBurst, kWhite, 24, 1.5f);
+    RegisterBurst(BonusTemplateNames::HighScoreBurst, kGold, 40, 2.5f);
+    RegisterBurst(BonusTemplateNames::BreakBurst, kWhite, 20, 1.25f);
+    RegisterBurst(BonusTemplateNames::MoneyBurst, kGold, 12, 2.9f);
+    platform::Templates::Register(BonusTemplateNames::WallDefault, BuildWallDefault);
+    platform::Templates::Register(BonusTemplateNames::WallAlternative, BuildWallAlternative);
+    platform::Templates::Register(BonusTemplateNames::Cube, BuildCube);
+    platform::Templates::Register(BonusTemplateNames::Breakable, BuildBreakable);
+}
+
+}  // namespace Game::BonusTemplateParts

@@ -1,0 +1,129 @@
+#include "bonus/walls/bonus_wall_default.h"
+
+#include <algorithm>
+
+#include "bonus/rules/bonus_type_base.h"
+#include "platform/core/log.h"
+#include "platform/scene/templates.h"
+#include "player/player_manager.h"
+#include "remote/publisher_extension.h"
+#include "remote/remote_keys.h"
+#include "shell/save/default_value_keys.h"
+
+namespace Game {
+
+void BonusWallDefault::Initialize(BonusTypeBase& bonusType, platform::SplineComputer& splineComputer, float distance,
+                                  int wallNumber, const glm::vec4& color, int wallOrder, bool isBonus, bool isFirst) {
+    _pieceColor = color;
+    _piecesBuilt = false;
+    if (width > 0) _cubeCurrentScale = static_cast<float>(roadWidth) / static_cast<float>(width);
+    BonusWallBase::Initialize(bonusType, splineComputer, distance, wallNumber, color, wallOrder, isBonus, isFirst);
+    if (platform::TextLabel* label = multiplierText.get()) {
+        label->SetText(isFirst ? std::string(kFirstWallText) : kWallTextPrefix + std::to_string(WallNumber));
+        label->gameObject().SetActive(true);
+    }
+}
+
+void BonusWallDefault::SetRemoteVariables() {
+    additionalPlayerSpeed = PublisherExtension::GetRemoteFloat(RemoteKeys::BonusPlayerAdditionalSpeedPerWall,
+                                                               DefaultValueKeys::BonusPlayerAdditionalSpeedPerWall);
+    maxAdditionalPlayerSpeed = PublisherExtension::GetRemoteFloat(RemoteKeys::BonusMaxPlayerAdditionalSpeed,
+                                                                  DefaultValueKeys::BonusMaxPlayerAdditionalSpeed);
+}
+
+BonusCube* BonusWallDefault::CreateCube(const glm::vec4& color) {
+    platform::GameObject* created = platform::Templates::Instantiate(bonusCubeBlueprint, &transform());
+    BonusCube* cube = created ? created->GetComponent<BonusCube>() : nullptr;
+    if (!cube) {
+        platform::log::Error("bonus wall: piece template '" + bonusCubeBlueprint + "' gives no BonusCube");
+        if (created) platform::Destroy(*created);
+        return nullptr;
+    }
+    cube->SetColor(color);
+    return cube;
+}
+
+void BonusWallDefault::EnsurePieces() {
+    if (_piecesBuilt) return;
+    _piecesBuilt = true;
+    if (width <= 0) return;
+    const float s = _cubeCurrentScale;
+    for (int column = 1; column <= width; ++column) {
+        for (int row = 0; row < height; ++row) {
+            BonusCube* cube = CreateCube(_pieceColor);
+            if (!cube) return;
+            const glm::vec3 local(s * column - s / 2.0f - s * width / 2.0f, s * row + s / 2.0f, 0.0f);
+            cube->Initialize(local, transform(), *this);
+            cube->transform().SetLocalScale(glm::vec3(s));
+            AddCube(*cube);
+        }
+    }
+}
+
+void BonusWallDefault::SetPlaceHolderObject(const glm::vec4& color) {
+    BonusCube* cube = CreateCube(color);
+    if (!cube) return;
+    cube->UseAsPlaceholder(transform(), glm::vec3(0.0f, height * 0.5f, 0.0f),
+                           glm::vec3(static_cast<float>(width), static_cast<float>(height), 1.0f));
+    _placeholder.Reset(cube);
+}
+
+bool BonusWallDefault::PlaceholderShown() const {
+    const BonusCube* placeholder = _placeholder.get();
+    return placeholder && placeholder->gameObject().activeSelf();
+}
+
+void BonusWallDefault::ShowPieces() {
+    EnsurePieces();
+    ForEachLiveCube([](BonusCubeBase& cube) { cube.OpenCubeCollision(); });
+    if (BonusCube* placeholder = _placeholder.get()) placeholder->gameObject().SetActive(false);
+}
+
+bool BonusWallDefault::CheckSuccessMigration() const {
+    const BonusTypeBase* rules = BonusType();
+    return rules && rules->PlayerLevelNumberValue() >= WallNumber;
+}
+
+void BonusWallDefault::FireOnPlayerDetect(bool atPlayerFront) {
+    if (InBonusState() && CheckSuccessMigration()) EnsurePieces();
+    BonusWallBase::FireOnPlayerDetect(atPlayerFront);
+    if (InBonusState() && CheckSuccessMigration()) {
+        if (BonusCube* placeholder = _placeholder.get()) placeholder->gameObject().SetActive(false);
+    }
+}
+
+void BonusWallDefault::SuccessfulMigration() {
+    // A wall passed before the ball came within the detection's distance still breaks.
+    if (PlaceholderShown()) ShowPieces();
+    PlayerManager* player = Player();
+    const glm::vec3 ballPosition = player ? player->transform().position() : transform().position();
+    const float force = explosionForce;
+    const float radius = static_cast<float>(roadWidth);
+    ForEachLiveCube([&](BonusCubeBase& cube) { cube.PlayerBallHit(ballPosition, force, radius); });
+    if (platform::TextLabel* label = multiplierText.get()) label->gameObject().SetActive(false);
+    if (player) {
+        const platform::SplineFollower* follower = player->Follower();
+        const float followerSpeed = follower ? follower->followSpeed() : player->GetSpeed();
+        if (const BonusTypeBase* rules = BonusType()) player->DecreaseNumberLevel(rules->DecreasePerWallAmountValue());
+        player->ApplyBonusSpeed(std::min(maxAdditionalPlayerSpeed, followerSpeed + additionalPlayerSpeed));
+    }
+    BonusWallBase::SuccessfulMigration();
+}
+
+void BonusWallDefault::FailedMigration() {
+    BonusWallBase::FailedMigration();
+    PlayerManager* player = Player();
+    platform::SplineFollower* follower = player ? player->Follower() : nullptr;
+    if (follower && SplinePositioner()) follower->SetPercent(SplinePositioner()->percent());
+}
+
+void BonusWallDefault::ApplyAwake() {
+    BonusWallBase::ApplyAwake();
+    if (platform::Collider* ground = groundCollider.get()) ground->SetEnabled(IsAwake());
+}
+
+void BonusWallDefault::JobDone() {
+    if (InBonusState()) BonusWallBase::JobDone();
+}
+
+}  // namespace Game

@@ -1,0 +1,33 @@
+#pragma once
+// The level lists: assets/levels/levels.json names the authored levels (played once, in
+// order), the random levels (cycled after them) and the tutorial level count; each name is a
+// level file levels/<name>.json beside it. Loading the catalog loads and validates every file
+// it names, so one bad file rejects the whole catalog with that file's message.
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/levels/level_data.h"
+#include "platform/storage/storage_result.h"
+
+namespace Game::Content {
+
+struct LevelCatalog {
+    int tutorialLevelCount = 0;
+    std::vector<std::string> levelList;
+    std::vector<std::string> randomLevelList;
+    // Every level named by either list, by name.
+    std::map<std::string, std::shared_ptr<const LevelData>> levels;
+};
+
+inline constexpr const char* kLevelListFileName = "levels.json";
+
+// `levelsFolder` holds levels.json and the level files.
+platform::StorageResult<LevelCatalog> LoadLevelCatalog(const std::filesystem::path& levelsFolder);
+// The game's own levels: AssetFolder's levels/ folder.
+std::filesystem::path DefaultLevelsFolder();
+
+}  // namespace Game::Content

@@ -1,0 +1,303 @@
+#include "content/levels/level_file.h"
+
+#include <cmath>
+#include <cstdio>
+#include <initializer_list>
+#include <set>
+
+#include "content/levels/level_object_kinds.h"
+#include "platform/spline/spline_path.h"
+#include "platform/storage/asset_folder.h"
+#include "platform/storage/json_text.h"
+#include "platform/storage/text_file.h"
+
+namespace Game::Content {
+namespace {
+
+using nlohmann::json;
+
+// A validation fault inside this file; turned into the one-line message at the top.
+struct LevelFault {
+    std::string where;  // empty: the file as a whole
+    std::string reason;
+};
+
+[[noreturn]] void Fault(const std::string& where, const std::string& reason) {
+    throw LevelFault{where, reason};
+}
+
+std::string Quoted(std::string_view key) {
+    return "'" + std::string(key) + "'";
+}
+
+std::string NumberText(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
+}
+
+void RejectUnknownKeys(const json& object, std::initializer_list<std::string_view> known,
+                       const std::string& where) {
+    for (const auto& [key, value] : object.items()) {
+        bool isKnown = false;
+        for (std::string_view name : known) isKnown = isKnown || key == name;
+        if (!isKnown) Fault(where, "unknown field " + Quoted(key));
+    }
+}
+
+const json& Required(const json& object, std::string_view key, const std::string& where) {
+    auto found = object.find(key);
+    if (found == object.end()) Fault(where, Quoted(key) + " is missing");
+    return *found;
+}
+
+double NumberOf(const json& value, std::string_view key, const std::string& where) {
+    if (!value.is_number() || !std::isfinite(value.get<double>()))
+        Fault(where, Quoted(key) + " must be a number");
+    return value.get<double>();
+}
+
+double OptionalNumber(const json& object, std::string_view key, double fallback, const std::string& where) {
+    auto found = object.find(key);
+    return found == object.end() ? fallback : NumberOf(*found, key, where);
+}
+
+std::string TextOf(const json& value, std::string_view key, const std::string& where) {
+    if (!value.is_string() || value.get<std::string>().empty())
+        Fault(where, Quoted(key) + " must be a non-empty text");
+    return value.get<std::string>();
+}
+
+double FractionOf(const json& value, std::string_view key, const std::string& where) {
+    const double fraction = NumberOf(value, key, where);
+    if (fraction < 0.0 || fraction > 1.0) Fault(where, Quoted(key) + " must be a fraction from 0 to 1");
+    return fraction;
+}
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// "#RRGGBB" or "#RRGGBBAA".
+glm::vec4 ColorOf(const json& look, std::string_view key) {
+    const json& value = Required(look, key, "look");
+    const std::string text = value.is_string() ? value.get<std::string>() : std::string();
+    const bool shaped = (text.size() == 7 || text.size() == 9) && text[0] == '#';
+    glm::vec4 color{1.0f};
+    for (size_t channel = 0; shaped && channel * 2 + 1 < text.size(); ++channel) {
+        const int high = HexDigit(text[1 + channel * 2]);
+        const int low = HexDigit(text[2 + channel * 2]);
+        if (high < 0 || low < 0)
+            Fault("look", Quoted(key) + " must be a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
+        color[static_cast<int>(channel)] = static_cast<float>(high * 16 + low) / 255.0f;
+    }
+    if (!shaped) Fault("look", Quoted(key) + " must be a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
+    return color;
+}
+
+LevelLookData ReadLook(const json& root) {
+    const json& look = Required(root, "look", "");
+    if (!look.is_object()) Fault("", "'look' must be an object");
+    RejectUnknownKeys(look, {"road", "roadSide", "skyTop", "skyHorizon", "fog"}, "look");
+    return LevelLookData{ColorOf(look, "road"), ColorOf(look, "roadSide"), ColorOf(look, "skyTop"),
+                         ColorOf(look, "skyHorizon"), ColorOf(look, "fog")};
+}
+
+std::vector<glm::vec3> ReadPoints(const json& road, const std::string& where) {
+    const json& points = Required(road, "points", where);
+    if (!points.is_array() || points.size() < 2) Fault(where, "'points' must be a list of at least 2 points");
+    std::vector<glm::vec3> result;
+    for (size_t i = 0; i < points.size(); ++i) {
+        const json& point = points[i];
+        const std::string name = "points[" + std::to_string(i) + "]";
+        bool valid = point.is_array() && point.size() == 3;
+        for (size_t axis = 0; valid && axis < 3; ++axis) {
+            valid = point[axis].is_number() && std::isfinite(point[axis].get<double>());
+        }
+        if (!valid) Fault(where, Quoted(name) + " must be [x, y, z] with three numbers");
+        const glm::vec3 position{point[0].get<float>(), point[1].get<float>(), point[2].get<float>()};
+        if (!result.empty() && glm::distance(position, result.back()) < 0.01f) {
+            Fault(where, Quoted(name) + " repeats the point before it");
+        }
+        result.push_back(position);
+    }
+    return result;
+}
+
+float ReadWidth(const json& road, const std::string& where, std::optional<float> fallback) {
+    auto found = road.find("width");
+    if (found == road.end()) {
+        if (!fallback) Fault(where, "'width' is missing");
+        return *fallback;
+    }
+    const double width = NumberOf(*found, "width", where);
+    if (width <= 0.0) Fault(where, "'width' must be above 0");
+    return static_cast<float>(width);
+}
+
+platform::SplinePath PathOf(const LevelRoadData& road) {
+    return platform::SplinePath(platform::ControlPointsAt(road.points));
+}
+
+LevelRoadData ReadMainRoad(const json& root) {
+    const json& road = Required(root, "mainRoad", "");
+    if (!road.is_object()) Fault("", "'mainRoad' must be an object");
+    RejectUnknownKeys(road, {"width", "points"}, "mainRoad");
+    LevelRoadData data;
+    data.id = "main";
+    data.width = ReadWidth(road, "mainRoad", std::nullopt);
+    data.points = ReadPoints(road, "mainRoad");
+    return data;
+}
+
+void CheckJoin(const platform::SplinePath& mainPath, const glm::vec3& point, double mainFraction,
+               const char* pointName, const char* fractionName, float tolerance, const std::string& where) {
+    const float gap = glm::distance(point, mainPath.Evaluate(mainFraction).position);
+    if (gap > tolerance) {
+        Fault(where, std::string("its ") + pointName + " is " + NumberText(gap) +
+                         " units from the main road at " + fractionName + " " + NumberText(mainFraction) +
+                         " (at most " + NumberText(tolerance) + ")");
+    }
+}
+
+std::vector<LevelRoadData> ReadSideRoads(const json& root, const LevelRoadData& mainRoad) {
+    auto found = root.find("sideRoads");
+    if (found == root.end()) return {};
+    if (!found->is_array()) Fault("", "'sideRoads' must be a list");
+    const platform::SplinePath mainPath = PathOf(mainRoad);
+    std::vector<LevelRoadData> roads;
+    std::set<std::string> ids;
+    for (size_t i = 0; i < found->size(); ++i) {
+        const json& road = (*found)[i];
+        std::string where = "sideRoads[" + std::to_string(i) + "]";
+        if (!road.is_object()) Fault(where, "must be an object");
+        RejectUnknownKeys(road, {"id", "side", "startFraction", "endFraction", "width", "points"}, where);
+        LevelRoadData data;
+        data.id = TextOf(Required(road, "id", where), "id", where);
+        where += " (" + data.id + ")";
+        if (data.id == mainRoad.id) Fault(where, "'id' \"main\" names the main road");
+        if (!ids.insert(data.id).second) Fault(where, "'id' is used by another side road");
+        const std::string side = TextOf(Required(road, "side", where), "side", where);
+        if (side != "left" && side != "right") Fault(where, "'side' must be \"left\" or \"right\"");
+        data.left = side == "left";
+        data.branchStartFraction = FractionOf(Required(road, "startFraction", where), "startFraction", where);
+        data.rejoinFraction = FractionOf(Required(road, "endFraction", where), "endFraction", where);
+        if (data.rejoinFraction <= data.branchStartFraction) {
+            Fault(where, "'endFraction' must be after 'startFraction'");
+        }
+        data.width = ReadWidth(road, where, mainRoad.width);
+        data.points = ReadPoints(road, where);
+        CheckJoin(mainPath, data.points.front(), data.branchStartFraction, "first point", "startFraction",
+                  mainRoad.width, where);
+        CheckJoin(mainPath, data.points.back(), data.rejoinFraction, "last point", "endFraction",
+                  mainRoad.width, where);
+        roads.push_back(std::move(data));
+    }
+    return roads;
+}
+
+void ReadNumberLevels(const json& root, LevelData& level) {
+    level.minPlayerLevel =
+        static_cast<float>(NumberOf(Required(root, "minPlayerLevel", ""), "minPlayerLevel", ""));
+    level.maxPlayerLevel =
+        static_cast<float>(NumberOf(Required(root, "maxPlayerLevel", ""), "maxPlayerLevel", ""));
+    if (level.minPlayerLevel < 1.0f) Fault("", "'minPlayerLevel' must be at least 1");
+    if (level.maxPlayerLevel < level.minPlayerLevel)
+        Fault("", "'maxPlayerLevel' must not be below 'minPlayerLevel'");
+}
+
+LevelObjectPlacement ReadObject(const json& object, size_t index, const LevelData& level) {
+    std::string where = "objects[" + std::to_string(index) + "]";
+    if (!object.is_object()) Fault(where, "must be an object");
+    LevelObjectPlacement placement;
+    placement.kind = TextOf(Required(object, "kind", where), "kind", where);
+    where += " (" + placement.kind + ")";
+    placement.label = where;
+    RejectUnknownKeys(object, {"kind", "road", "fraction", "distance", "side", "height", "values"}, where);
+
+    const LevelObjectKinds::Kind* kind = LevelObjectKinds::Find(placement.kind);
+    if (!kind) Fault(where, "no object kind is called \"" + placement.kind + "\"");
+
+    if (auto road = object.find("road"); road != object.end()) placement.road = TextOf(*road, "road", where);
+    const LevelRoadData* road = level.FindRoad(placement.road);
+    if (!road) Fault(where, "'road' \"" + placement.road + "\" is not a road of this level");
+
+    const bool hasFraction = object.contains("fraction");
+    const bool hasDistance = object.contains("distance");
+    if (hasFraction == hasDistance) Fault(where, "give exactly one of 'fraction' and 'distance'");
+    if (hasFraction) {
+        placement.fraction = FractionOf(object["fraction"], "fraction", where);
+    } else {
+        const double distance = NumberOf(object["distance"], "distance", where);
+        const float length = PathOf(*road).length();
+        if (distance < 0.0 || distance > length) {
+            Fault(where, "'distance' must be from 0 to the road's length " + NumberText(length));
+        }
+        placement.distance = static_cast<float>(distance);
+    }
+    placement.side = static_cast<float>(OptionalNumber(object, "side", 0.0, where));
+    placement.height = static_cast<float>(OptionalNumber(object, "height", 0.0, where));
+    if (auto values = object.find("values"); values != object.end()) {
+        if (!values->is_object()) Fault(where, "'values' must be an object");
+        placement.values = *values;
+    }
+    if (kind->validator) {
+        if (std::string reason = kind->validator(placement.values); !reason.empty()) Fault(where, reason);
+    }
+    return placement;
+}
+
+LevelData ReadLevel(const json& root, std::string levelName) {
+    RejectUnknownKeys(
+        root, {"minPlayerLevel", "maxPlayerLevel", "bonusStage", "look", "mainRoad", "sideRoads", "objects"},
+        "");
+    LevelData level;
+    level.name = std::move(levelName);
+    ReadNumberLevels(root, level);
+    level.bonusStage = TextOf(Required(root, "bonusStage", ""), "bonusStage", "");
+    level.look = ReadLook(root);
+    level.mainRoad = ReadMainRoad(root);
+    level.sideRoads = ReadSideRoads(root, level.mainRoad);
+    if (auto objects = root.find("objects"); objects != root.end()) {
+        if (!objects->is_array()) Fault("", "'objects' must be a list");
+        for (size_t i = 0; i < objects->size(); ++i)
+            level.objects.push_back(ReadObject((*objects)[i], i, level));
+    }
+    return level;
+}
+
+}  // namespace
+
+const LevelRoadData* LevelData::FindRoad(const std::string& id) const {
+    if (id == mainRoad.id) return &mainRoad;
+    for (const LevelRoadData& road : sideRoads) {
+        if (road.id == id) return &road;
+    }
+    return nullptr;
+}
+
+platform::StorageResult<LevelData> ParseLevelFile(std::string_view jsonText, std::string_view sourceName,
+                                                  std::string levelName) {
+    auto parsed = platform::ParseJsonObject(jsonText, sourceName);
+    if (!parsed) return platform::StorageError{parsed.error()};
+    try {
+        LevelData level = ReadLevel(parsed.value(), std::move(levelName));
+        level.sourceName = std::string(sourceName);
+        return level;
+    } catch (const LevelFault& fault) {
+        const std::string where = fault.where.empty() ? std::string() : fault.where + ": ";
+        return platform::StorageError{std::string(sourceName) + ": " + where + fault.reason};
+    }
+}
+
+platform::StorageResult<LevelData> LoadLevelFile(const std::filesystem::path& file) {
+    const std::string sourceName = platform::AssetFolder::DisplayName(file);
+    auto text = platform::ReadTextFile(file);
+    if (!text) return platform::StorageError{text.error()};
+    return ParseLevelFile(text.value(), sourceName, file.stem().string());
+}
+
+}  // namespace Game::Content

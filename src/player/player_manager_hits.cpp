@@ -1,0 +1,86 @@
+// PlayerManager: hits from track content (collectables, enemy balls, obstacles) and the
+// crash reaction they share.
+
+#include <stdexcept>
+#include <string>
+
+#include "player/ball_feedback.h"
+#include "player/ball_manager.h"
+#include "player/player_manager.h"
+
+namespace Game {
+
+namespace {
+
+bool IsKnownObstacleType(ObstacleType type) {
+    const auto value = static_cast<int32_t>(type);
+    return value >= static_cast<int32_t>(ObstacleType::Default) &&
+           value <= static_cast<int32_t>(ObstacleType::BreakableDoor);
+}
+
+}  // namespace
+
+void PlayerManager::SpawnParticles(std::string_view name) {
+    if (IBallParticles* particles = Particles()) particles->CreateParticles(name);
+}
+
+void PlayerManager::OnCollectableHit(int collectableAmount) {
+    if (_isDead) return;
+    BallFeedback::Play(BallFeedbackMoment::CollectCollectable);
+    IncreaseNumberLevel(collectableAmount);
+    if (IBallParticles* particles = Particles())
+        particles->CreateParticles(particles->CollectableCollectParticle());
+    OnPlayerMoment.Raise(PlayerMoment::Collected);
+}
+
+void PlayerManager::OnBallHit(int ballNumberLevel, int damageAmount, bool atPlayerFront) {
+    if (_isDead) return;
+    if (_numberLevel < ballNumberLevel) {
+        BallFeedback::Play(BallFeedbackMoment::BallCrash);
+        SpawnParticles(BallParticleNames::Damage);
+        DecreaseNumberLevel(damageAmount);
+        PlayCrashAnimation(atPlayerFront);
+        OnPlayerMoment.Raise(PlayerMoment::EnemyHit);
+        return;
+    }
+    BallFeedback::Play(BallFeedbackMoment::BallSuccess);
+    SpawnParticles(BallParticleNames::Eat);
+    IncreaseNumberLevel(ballNumberLevel);
+    OnPlayerMoment.Raise(PlayerMoment::EnemyEaten);
+}
+
+void PlayerManager::OnObstacleHit(ObstacleType obstType, int damageAmount, bool atPlayerFront) {
+    if (_isDead) return;
+    SpawnParticles(BallParticleNames::Damage);
+    DecreaseNumberLevel(damageAmount);
+    OnPlayerMoment.Raise(PlayerMoment::ObstacleHit);
+    if (!IsKnownObstacleType(obstType)) {
+        throw std::out_of_range(
+            "Specified argument was out of the range of valid values. (Parameter 'obstType', value " +
+            std::to_string(static_cast<int32_t>(obstType)) + ")");
+    }
+    switch (obstType) {
+        case ObstacleType::Bump:
+            if (BallManager* ball = GetBallManager()) ball->PlayBumpAnimation();
+            break;
+        case ObstacleType::BreakableDoor:
+            break;
+        default:
+            PlayCrashAnimation(atPlayerFront);
+            break;
+    }
+}
+
+void PlayerManager::PlayCrashAnimation(bool atPlayerFront, bool dontRecover) {
+    if (_isDead) return;
+    BallFeedback::Play(BallFeedbackMoment::BallCrash);
+    BallManager* ball = GetBallManager();
+    if (!ball) return;
+    if (atPlayerFront) {
+        ball->PlayFrontCrashAnimation(dontRecover);
+    } else {
+        ball->PlayBackCrashAnimation();
+    }
+}
+
+}  // namespace Game

@@ -1,0 +1,97 @@
+#include "shell/report/run_recorder.h"
+
+#include <algorithm>
+
+#include "platform/time/time.h"
+#include "player/player_holder.h"
+#include "player/player_manager.h"
+#include "shell/game/game_manager.h"
+#include "shell/state/game_state_handler.h"
+
+namespace Game {
+
+void RunRecorder::Start() {
+    GameManager* gm = gameObject().scene().FindFirst<GameManager>();
+    if (!gm) return;
+    _gameManager.Reset(gm);
+    _afterLoad = gm->LevelManager->OnAfterLevelLoad.SubscribeScoped([this](const AfterLevelLoadEventArgs&) {
+        BeginLevel();
+    });
+    _win = gm->UIManager->OnWinCase.SubscribeScoped([this] { EndLevel(true); });
+    _fail = gm->UIManager->OnFailCase.SubscribeScoped([this] { EndLevel(false); });
+    if (auto* states = GameStateHandler::Instance()) {
+        _state = states->OnGameStateChanged.SubscribeScoped([this](GameState state) {
+            if (state != GameState::Bonus || _bonusSeen || !_watchedPlayer) return;
+            _bonusSeen = true;
+            _current.numberLevelAtBonus = _watchedPlayer->NumberLevel();
+        });
+    }
+    BeginLevel();  // the first level loaded before this component started
+}
+
+void RunRecorder::OnDisable() {
+    _afterLoad.Reset();
+    _win.Reset();
+    _fail.Reset();
+    _state.Reset();
+    _moments.Reset();
+    _numberLevel.Reset();
+}
+
+void RunRecorder::BeginLevel() {
+    GameManager* gm = _gameManager.get();
+    if (!gm) return;
+    _current = LevelReport{};
+    _current.level = gm->ActiveSaveData.levelNumber + 1;
+    _current.index = gm->LevelManager->CurrentLevelIndex();
+    _current.random = gm->LevelManager->IsRandom();
+    _levelStartFrame = platform::Time::frameCount();
+    _levelStartMoney = gm->ScoreManager ? gm->ScoreManager->GameScore() : gm->ActiveSaveData.score;
+    _levelOpen = true;
+    _bonusSeen = false;
+    _watchedPlayer.Reset();
+    _moments.Reset();
+    _numberLevel.Reset();
+}
+
+void RunRecorder::Update() {
+    // The ball of a level is created by its holder a frame after the level loads.
+    if (_levelOpen && !_watchedPlayer) WatchPlayer();
+}
+
+void RunRecorder::WatchPlayer() {
+    PlayerHolder* holder = PlayerHolder::Instance();
+    PlayerManager* player = holder ? holder->PlayerManager() : nullptr;
+    if (!player) return;
+    _watchedPlayer.Reset(player);
+    _current.numberLevelMax = std::max(_current.numberLevelMax, player->NumberLevel());
+    _numberLevel = player->OnNumberLevelChanged.SubscribeScoped(
+        [this](int level) { _current.numberLevelMax = std::max(_current.numberLevelMax, level); });
+    _moments = player->OnPlayerMoment.SubscribeScoped([this](PlayerMoment moment) {
+        switch (moment) {
+            case PlayerMoment::Collected: ++_current.collected; break;
+            case PlayerMoment::EnemyEaten: ++_current.enemiesEaten; break;
+            case PlayerMoment::ObstacleHit: ++_current.obstaclesHit; break;
+            case PlayerMoment::Jumped: ++_current.jumps; break;
+            case PlayerMoment::EnemyHit: break;
+        }
+    });
+}
+
+void RunRecorder::EndLevel(bool won) {
+    GameManager* gm = _gameManager.get();
+    if (!_levelOpen || !gm) return;
+    _levelOpen = false;
+    _current.won = won;
+    _current.frames = platform::Time::frameCount() - _levelStartFrame;
+    const int total = gm->ScoreManager ? gm->ScoreManager->GameScore() : gm->ActiveSaveData.score;
+    _current.moneyTotal = total;
+    _current.moneyEarned = total - _levelStartMoney;
+    if (!_bonusSeen && _watchedPlayer) _current.numberLevelAtBonus = 0;
+    ++_levelsEnded;
+    _moments.Reset();
+    _numberLevel.Reset();
+    OnLevelEnded.Raise(_current);
+}
+
+}  // namespace Game

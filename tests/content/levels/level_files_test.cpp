@@ -1,0 +1,275 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "content/levels/level_catalog.h"
+#include "content/levels/level_file.h"
+#include "content/levels/level_test_support.h"
+#include "platform/spline/spline_path.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+using Game::Content::LevelCatalog;
+using nlohmann::json;
+
+platform::SplinePath PathOf(const Game::Content::LevelRoadData& road) {
+    return platform::SplinePath(platform::ControlPointsAt(road.points));
+}
+
+class LevelFilesTest : public ::testing::Test {
+protected:
+    void SetUp() override { level_test::RegisterTestKinds(); }
+    void TearDown() override { platform::AssetFolder::SetCurrent({}); }
+};
+
+TEST_F(LevelFilesTest, EveryShippedLevelLoadsWithTracksOfPlayableLength) {
+    auto catalog = Game::Content::LoadLevelCatalog(level_test::ShippedLevelsFolder());
+    ASSERT_TRUE(catalog) << catalog.error();
+    EXPECT_EQ(catalog->levelList.size(), 10u);
+    EXPECT_EQ(catalog->randomLevelList.size(), 5u);
+    EXPECT_EQ(catalog->tutorialLevelCount, 3);
+    EXPECT_EQ(catalog->levels.size(), 15u);
+
+    constexpr float kRollSpeed = 16.0f;
+    int levelsWithSideRoads = 0;
+    for (const auto& [name, level] : catalog->levels) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(level->name, name);
+        const platform::SplinePath main = PathOf(level->mainRoad);
+        EXPECT_GE(main.length() / kRollSpeed, 30.0f);
+        EXPECT_LE(main.length() / kRollSpeed, 90.0f);
+        EXPECT_FLOAT_EQ(level->mainRoad.width, 8.0f);
+        EXPECT_GE(level->minPlayerLevel, 1.0f);
+        EXPECT_GT(level->maxPlayerLevel, level->minPlayerLevel);
+        EXPECT_FALSE(level->bonusStage.empty());
+        levelsWithSideRoads += level->sideRoads.empty() ? 0 : 1;
+        for (const auto& side : level->sideRoads) {
+            SCOPED_TRACE(side.id);
+            // Half-way along, a side road runs beside the main road, clear of it.
+            const glm::vec3 middle = PathOf(side).Evaluate(0.5).position;
+            const float apart = main.Project(middle).distanceToQuery;
+            EXPECT_GE(apart, 6.0f);
+            EXPECT_LE(apart, 8.5f);
+            const float sideOfMain = glm::dot(middle - main.Project(middle).point,
+                                              main.Evaluate(main.Project(middle).fraction).right);
+            EXPECT_EQ(sideOfMain < 0.0f, side.left);
+        }
+    }
+    EXPECT_GE(levelsWithSideRoads, 5);
+}
+
+struct BrokenCopy {
+    const char* name;
+    const char* file;
+    std::function<void(json&)> edit;    // applied to the parsed file (null: the text is cut short)
+    std::vector<std::string> expected;  // parts of the message
+};
+
+json TestEnemy(double fraction, json values) {
+    return json{{"kind", "test_enemy"}, {"fraction", fraction}, {"values", std::move(values)}};
+}
+
+TEST_F(LevelFilesTest, BrokenCopiesAreRejectedNamingFileObjectAndReason) {
+    const std::vector<BrokenCopy> cases = {
+        {"cut short", "Level_3.json", nullptr, {"levels/Level_3.json is not valid JSON"}},
+        {"no main road",
+         "Level_3.json",
+         [](json& l) { l.erase("mainRoad"); },
+         {"levels/Level_3.json: 'mainRoad' is missing"}},
+        {"bad object value",
+         "Level_3.json",
+         [](json& l) {
+             l["objects"] = {TestEnemy(0.2, {{"numberLevel", 4}}), TestEnemy(0.4, {{"numberLevel", -2}})};
+         },
+         {"levels/Level_3.json: objects[1] (test_enemy): 'numberLevel' must be a positive integer"}},
+        {"typo in a value",
+         "Level_3.json",
+         [](json& l) {
+             l["objects"] = {TestEnemy(0.2, {{"numberLvl", 4}})};
+         },
+         {"objects[0] (test_enemy): 'numberLevel' is missing"}},
+        {"unknown kind",
+         "Level_5.json",
+         [](json& l) {
+             l["objects"] = {{{"kind", "spaceship"}, {"fraction", 0.1}}};
+         },
+         {"levels/Level_5.json: objects[0] (spaceship): no object kind is called \"spaceship\""}},
+        {"unknown road",
+         "Level_5.json",
+         [](json& l) {
+             json object = TestEnemy(0.2, {{"numberLevel", 2}});
+             object["road"] = "left_9";
+             l["objects"] = {object};
+         },
+         {"objects[0] (test_enemy): 'road' \"left_9\" is not a road of this level"}},
+        {"fraction and distance",
+         "Level_5.json",
+         [](json& l) {
+             json object = TestEnemy(0.2, {{"numberLevel", 2}});
+             object["distance"] = 10;
+             l["objects"] = {object};
+         },
+         {"objects[0] (test_enemy): give exactly one of 'fraction' and 'distance'"}},
+        {"distance past the end",
+         "Level_1.json",
+         [](json& l) {
+             l["objects"] = {{{"kind", "test_enemy"}, {"distance", 5000}, {"values", {{"numberLevel", 2}}}}};
+         },
+         {"objects[0] (test_enemy): 'distance' must be from 0 to the road's length"}},
+        {"detached side road",
+         "Level_4.json",
+         [](json& l) {
+             l["sideRoads"][0]["points"][0][0] = l["sideRoads"][0]["points"][0][0].get<double>() + 30;
+         },
+         {"levels/Level_4.json: sideRoads[0] (right_1): its first point is",
+          "from the main road at startFraction"}},
+        {"side road ends before it starts",
+         "Level_4.json",
+         [](json& l) { l["sideRoads"][0]["endFraction"] = 0.1; },
+         {"sideRoads[0] (right_1): 'endFraction' must be after 'startFraction'"}},
+        {"bad colour",
+         "Level_2.json",
+         [](json& l) { l["look"]["fog"] = "grey"; },
+         {"levels/Level_2.json: look: 'fog' must be a colour"}},
+        {"misspelt field",
+         "Level_2.json",
+         [](json& l) { l["maxPlayerLvl"] = 3; },
+         {"levels/Level_2.json: unknown field 'maxPlayerLvl'"}},
+        {"inverted number levels",
+         "Level_2.json",
+         [](json& l) { l["maxPlayerLevel"] = 0.5; },
+         {"'maxPlayerLevel' must not be below 'minPlayerLevel'"}},
+        {"repeated point",
+         "Level_2.json",
+         [](json& l) { l["mainRoad"]["points"][2] = l["mainRoad"]["points"][1]; },
+         {"mainRoad: 'points[2]' repeats the point before it"}},
+        {"missing level file",
+         "levels.json",
+         [](json& c) { c["levels"].push_back("Level_11"); },
+         {"Level_11.json"}},
+        {"listed twice",
+         "levels.json",
+         [](json& c) { c["randomLevels"].push_back("RandomLevel_2"); },
+         {"levels/levels.json: randomLevels[5] \"RandomLevel_2\" is listed twice"}},
+        {"path in a name",
+         "levels.json",
+         [](json& c) { c["levels"][0] = "../Level_1"; },
+         {"levels/levels.json: levels[0] must be a level name"}},
+        {"too many tutorial levels",
+         "levels.json",
+         [](json& c) { c["tutorialLevelCount"] = 11; },
+         {"'tutorialLevelCount' must be an integer from 0 to the number of levels"}},
+    };
+    for (const BrokenCopy& broken : cases) {
+        SCOPED_TRACE(broken.name);
+        testing_support::TempFolder folder;
+        const auto levels = level_test::CopyShippedLevels(folder.path());
+        platform::AssetFolder::SetCurrent(folder.path());
+        if (broken.edit) {
+            level_test::EditJson(levels / broken.file, broken.edit);
+        } else {
+            level_test::WriteText(levels / broken.file, "{\"minPlayerLevel\": 1, \"look\": {");
+        }
+        auto catalog = Game::Content::LoadLevelCatalog(levels);
+        ASSERT_FALSE(catalog);
+        for (const std::string& part : broken.expected) {
+            EXPECT_NE(catalog.error().find(part), std::string::npos) << catalog.error();
+        }
+    }
+}
+
+TEST_F(LevelFilesTest, AcceptedObjectsKeepTheirPlaceOffsetsAndValues) {
+    const std::string text = R"({
+      "minPlayerLevel": 2, "maxPlayerLevel": 30, "bonusStage": "Default",
+      "look": {"road": "#FF0000", "roadSide": "#00FF0080", "skyTop": "#0000FF", "skyHorizon": "#FFFFFF",
+               "fog": "#102030"},
+      "mainRoad": {"width": 8, "points": [[0, 0, 0], [0, 0, 100], [0, 0, 200]]},
+      "sideRoads": [{"id": "left_1", "side": "left", "startFraction": 0.2, "endFraction": 0.8,
+                     "points": [[0, 0, 40], [-8, 0, 80], [-8, 0, 120], [0, 0, 160]]}],
+      "objects": [
+        {"kind": "test_enemy", "fraction": 0.25, "side": -1.5, "height": 0.5, "values": {"numberLevel": 7}},
+        {"kind": "test_enemy", "road": "left_1", "distance": 20, "values": {"numberLevel": 1, "damage": 0}}
+      ]})";
+    auto level = Game::Content::ParseLevelFile(text, "memory.json", "Memory");
+    ASSERT_TRUE(level) << level.error();
+    EXPECT_EQ(level->name, "Memory");
+    EXPECT_EQ(level->look.road, glm::vec4(1, 0, 0, 1));
+    EXPECT_NEAR(level->look.roadSide.a, 128.0f / 255.0f, 1e-6);
+    ASSERT_EQ(level->sideRoads.size(), 1u);
+    EXPECT_TRUE(level->sideRoads[0].left);
+    EXPECT_FLOAT_EQ(level->sideRoads[0].width, 8.0f) << "a side road without a width takes the main road's";
+    ASSERT_EQ(level->objects.size(), 2u);
+    const auto& first = level->objects[0];
+    EXPECT_EQ(first.road, "main");
+    EXPECT_DOUBLE_EQ(*first.fraction, 0.25);
+    EXPECT_FALSE(first.distance);
+    EXPECT_FLOAT_EQ(first.side, -1.5f);
+    EXPECT_FLOAT_EQ(first.height, 0.5f);
+    EXPECT_EQ(first.values["numberLevel"], 7);
+    EXPECT_EQ(first.label, "objects[0] (test_enemy)");
+    EXPECT_EQ(level->objects[1].road, "left_1");
+    EXPECT_FLOAT_EQ(*level->objects[1].distance, 20.0f);
+}
+
+TEST(LevelValues, ReadsDefaultsAndReportsTheFirstProblem) {
+    using Game::Content::LevelValues;
+    {
+        LevelValues read(json{{"amount", 5}, {"forSideRoad", true}, {"label", "x"}});
+        EXPECT_EQ(read.Int("amount", 1, 0), 5);
+        EXPECT_EQ(read.Int("missing", 9), 9);
+        EXPECT_TRUE(read.Bool("forSideRoad", false));
+        EXPECT_EQ(read.Text("label", ""), "x");
+        EXPECT_FLOAT_EQ(read.Number("speed", 2.5f, 0.0f), 2.5f);
+        EXPECT_EQ(read.Finish(), "");
+    }
+    const std::pair<json, std::string> cases[] = {
+        {json{{"amount", 2.5}}, "'amount' must be an integer from 0 to 10"},
+        {json{{"amount", 11}}, "'amount' must be an integer from 0 to 10"},
+        {json{{"amount", "3"}}, "'amount' must be an integer from 0 to 10"},
+        {json::object(), "'amount' is missing"},
+        {json{{"amount", 3}, {"speed", -1}}, "'speed' must be a number of at least 0"},
+        {json{{"amount", 3}, {"forSideRoad", 1}}, "'forSideRoad' must be true or false"},
+        {json{{"amount", 3}, {"amuont", 4}}, "'amuont' is not a value of this kind"},
+        {json::array(), "'values' must be an object"},
+    };
+    for (const auto& [values, message] : cases) {
+        LevelValues read(values);
+        read.RequiredInt("amount", 0, 10);
+        read.Number("speed", 1.0f, 0.0f);
+        read.Bool("forSideRoad", false);
+        EXPECT_EQ(read.Finish(), message) << values.dump();
+    }
+}
+
+TEST(LevelObjectKinds, RegisteringAKindAgainReplacesIt) {
+    using Game::Content::LevelObjectKinds;
+    EXPECT_EQ(LevelObjectKinds::Find("test_replaced"), nullptr);
+    LevelObjectKinds::Register(
+        "test_replaced", [](const json&) { return std::string("first"); }, nullptr);
+    LevelObjectKinds::Register(
+        "test_replaced", [](const json&) { return std::string("second"); }, nullptr);
+    ASSERT_NE(LevelObjectKinds::Find("test_replaced"), nullptr);
+    EXPECT_EQ(LevelObjectKinds::Find("test_replaced")->validator(json::object()), "second");
+    const auto names = LevelObjectKinds::Names();
+    EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
+}
+
+TEST(AssetFolder, ResolvesTheGameContentAndNamesFilesRelativeToIt) {
+    platform::AssetFolder::SetCurrent({});
+    auto resolved = platform::AssetFolder::Resolve();
+    ASSERT_TRUE(resolved) << resolved.error();
+    EXPECT_TRUE(platform::FileExists(*resolved / "levels" / "levels.json"));
+    EXPECT_EQ(platform::AssetFolder::Current(), *resolved);
+
+    testing_support::TempFolder folder;
+    platform::AssetFolder::SetCurrent(folder.path() / "assets");
+    EXPECT_EQ(platform::AssetFolder::PathOf("levels/Level_1.json"),
+              folder.path() / "assets/levels/Level_1.json");
+    EXPECT_EQ(platform::AssetFolder::DisplayName(folder.path() / "assets/levels/Level_1.json"),
+              "assets/levels/Level_1.json");
+    EXPECT_EQ(platform::AssetFolder::DisplayName("/elsewhere/Level_1.json"), "/elsewhere/Level_1.json");
+    platform::AssetFolder::SetCurrent({});
+}
+
+}  // namespace

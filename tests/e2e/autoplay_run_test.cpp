@@ -1,0 +1,117 @@
+// Whole runs of the game with the bot: level order, the save after every level, restart
+// after a fail and resuming a stopped run.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "input/autoplay/autoplay_bot.h"
+#include "platform/runtime/application.h"
+#include "shell/game/game_test_fixture.h"
+#include "shell/report/run_recorder.h"
+#include "shell/save/local_disk_save_manager.h"
+
+namespace {
+
+// The save rules the game must follow, level after level.
+struct ExpectedProgress {
+    int levelNumber = 0;
+    int levelIndex = 0;
+    bool isRandom = false;
+    int playedRandomLevelCount = 0;
+
+    void AfterLevel(bool won, int authoredCount, int randomCount) {
+        if (!won) return;
+        ++levelNumber;
+        if (!isRandom && levelIndex + 1 == authoredCount) {
+            isRandom = true;
+            levelIndex = 0;
+        } else if (isRandom) {
+            levelIndex = (levelIndex + 1) % randomCount;
+        } else {
+            ++levelIndex;
+        }
+    }
+};
+
+class AutoplayRun : public testing_support::GameSceneTest {
+protected:
+    struct Ended {
+        Game::LevelReport report;
+        Game::ActiveSaveData saved;
+    };
+
+    // Starts the game with the bot and steps until `levels` levels have ended (or the frame
+    // budget runs out); the save file is read right after each level's end.
+    std::vector<Ended> Play(int levels, int64_t frameBudget) {
+        Game::GameManager& gm = StartGame();
+        (void)gm;
+        auto& recorder = runtime->scene().CreateGameObject("RunRecorder").AddComponent<Game::RunRecorder>();
+        Game::AddAutoplayBot(runtime->scene());
+        std::vector<Ended> ended;
+        std::optional<Game::LevelReport> pending;
+        auto subscription = recorder.OnLevelEnded.SubscribeScoped([&](const Game::LevelReport& r) { pending = r; });
+        for (int64_t frame = 0; frame < frameBudget && static_cast<int>(ended.size()) < levels; ++frame) {
+            runtime->Step();
+            if (pending) {
+                Game::LocalDiskSaveManager disk;
+                auto saved = disk.Load<Game::ActiveSaveData>();
+                EXPECT_TRUE(saved.has_value());
+                ended.push_back({*pending, saved.value_or(Game::ActiveSaveData{})});
+                pending.reset();
+            }
+            EXPECT_TRUE(runtime->scene().fatalError().empty()) << runtime->scene().fatalError();
+        }
+        return ended;
+    }
+};
+
+TEST_F(AutoplayRun, TwentyLevelsFollowTheLevelOrderAndSaveAfterEveryLevel) {
+    const auto ended = Play(20, 20 * 60 * 150);
+    ASSERT_EQ(ended.size(), 20u);
+    Game::GameManager* gm = runtime->scene().FindFirst<Game::GameManager>();
+    int authored = 0, random = 0;
+    gm->GetLevelListCounts(authored, random);
+    ExpectedProgress expected;
+    int wins = 0;
+    int randomWinsSaved = 0;
+    for (size_t i = 0; i < ended.size(); ++i) {
+        const auto& [report, saved] = ended[i];
+        SCOPED_TRACE("level end " + std::to_string(i + 1) + ": " + report.ToText());
+        EXPECT_EQ(report.level, expected.levelNumber + 1);
+        EXPECT_EQ(report.index, expected.levelIndex) << "a restart reloads the same index";
+        EXPECT_EQ(report.random, expected.isRandom);
+        expected.AfterLevel(report.won, authored, random);
+        EXPECT_EQ(saved.levelNumber, expected.levelNumber);
+        EXPECT_EQ(saved.levelIndex, expected.levelIndex);
+        EXPECT_EQ(saved.isRandom, expected.isRandom);
+        EXPECT_EQ(saved.score, report.moneyTotal);
+        EXPECT_EQ(saved.playedRandomLevelCount, randomWinsSaved)
+            << "the next button in random mode counts a played random level, saved with the next level";
+        if (report.won) {
+            ++wins;
+            if (expected.isRandom) ++randomWinsSaved;
+        }
+        EXPECT_GT(report.frames, 60 * 20) << "a level takes more than 20 seconds";
+    }
+    EXPECT_GE(wins, 17) << "the bot should win well over 80 % of the first 20 levels";
+    EXPECT_TRUE(expected.isRandom) << "20 levels reach the random list";
+}
+
+TEST_F(AutoplayRun, AStoppedRunResumesFromTheLastSave) {
+    const auto ended = Play(2, 2 * 60 * 150);
+    ASSERT_EQ(ended.size(), 2u);
+    runtime->StepFrames(300);  // stopped in the middle of the third level
+    const Game::ActiveSaveData lastSaved = ended.back().saved;
+
+    Game::GameManager& gm = StartGame();
+    EXPECT_EQ(gm.ActiveSaveData.levelNumber, lastSaved.levelNumber);
+    EXPECT_EQ(gm.ActiveSaveData.levelIndex, lastSaved.levelIndex);
+    EXPECT_EQ(gm.ActiveSaveData.score, lastSaved.score);
+    EXPECT_EQ(gm.LevelManager->CurrentLevelIndex(), lastSaved.levelIndex);
+    EXPECT_EQ(gm.UIManager->levelText(), "Level " + std::to_string(lastSaved.levelNumber + 1));
+}
+
+}  // namespace

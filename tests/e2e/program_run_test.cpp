@@ -1,0 +1,65 @@
+// The program as a user runs it: flags, report file, determinism.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "command_line.h"
+#include "game_host.h"
+#include "platform/runtime/application.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+std::vector<std::string> Lines(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+int RunProgram(std::vector<std::string> args) {
+    std::vector<char*> argv;
+    static std::string name = "bouncefold";
+    argv.push_back(name.data());
+    for (auto& a : args) argv.push_back(a.data());
+    auto parsed = bouncefold_app::Parse(static_cast<int>(argv.size()), argv.data());
+    if (!parsed.options) return parsed.exitCode;
+    platform::Application::ResetQuit();
+    const int code = bouncefold_app::RunGame(*parsed.options);
+    platform::Application::ResetQuit();
+    return code;
+}
+
+TEST(ProgramRun, SameSeedAndFlagsGiveIdenticalReports) {
+    testing_support::TempFolder a, b;
+    const auto reportA = a.path() / "report.jsonl";
+    const auto reportB = b.path() / "report.jsonl";
+    ASSERT_EQ(RunProgram({"--headless", "--autoplay", "--levels", "3", "--seed", "7", "--data-dir",
+                          (a.path() / "data").string(), "--report", reportA.string()}),
+              0);
+    ASSERT_EQ(RunProgram({"--headless", "--autoplay", "--levels", "3", "--seed", "7", "--data-dir",
+                          (b.path() / "data").string(), "--report", reportB.string()}),
+              0);
+    const auto linesA = Lines(reportA);
+    ASSERT_EQ(linesA.size(), 3u);
+    EXPECT_EQ(linesA, Lines(reportB));
+    EXPECT_EQ(linesA[0].rfind("{\"level\":1,\"index\":0,\"random\":false,\"result\":", 0), 0u) << linesA[0];
+}
+
+TEST(ProgramRun, BadFlagsAndFilesAreOneLineErrors) {
+    testing_support::TempFolder folder;
+    EXPECT_EQ(RunProgram({"--levels", "0"}), 2);
+    EXPECT_EQ(RunProgram({"--no-such-flag"}), 2);
+    EXPECT_EQ(RunProgram({"--headless", "--screenshot", "x.png"}), 2);
+    EXPECT_EQ(RunProgram({"--headless", "--frames", "1", "--data-dir", folder.path().string(), "--remote-config",
+                          (folder.path() / "missing.json").string()}),
+              2);
+    EXPECT_EQ(RunProgram({"--headless", "--frames", "1", "--data-dir", folder.path().string(), "--report",
+                          (folder.path() / "no" / "such" / "dir" / "r.jsonl").string()}),
+              2);
+}
+
+}  // namespace

@@ -1,0 +1,221 @@
+// The autoplay bot in the real game scene: what it steers for and away from, that its
+// touches take the player's path, and that it works the level screens' buttons.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "autoplay_scene.h"
+#include "input/input_manager.h"
+#include "platform/input/input_system.h"
+#include "platform/ui/rect_transform.h"
+#include "player/player_manager.h"
+#include "shell/locator/singleton.h"
+#include "shell/state/game_state_handler.h"
+#include "shell/ui/ui_manager.h"
+
+namespace {
+
+using autoplay_test::StraightLevel;
+
+constexpr int kLevelFrames = 60 * 90;
+
+struct Moments {
+    int collected = 0;
+    int eaten = 0;
+    int enemyHits = 0;
+    int obstacleHits = 0;
+};
+
+class AutoplayBotTest : public autoplay_test::AutoplayScene {
+protected:
+    Game::GameState State() const { return Game::GameStateHandler::Instance()->CurrentState(); }
+
+    // Counts the moments of the ball in play from now on (a new ball is followed too).
+    void CountMoments() {
+        _watched = nullptr;
+        _watch = [this] {
+            Game::PlayerManager* player = Game::PlayerManager::Instance();
+            if (!player || player == _watched) return;
+            _watched = player;
+            _moments = player->OnPlayerMoment.SubscribeScoped([this](Game::PlayerMoment moment) {
+                switch (moment) {
+                    case Game::PlayerMoment::Collected: ++moments.collected; break;
+                    case Game::PlayerMoment::EnemyEaten: ++moments.eaten; break;
+                    case Game::PlayerMoment::EnemyHit: ++moments.enemyHits; break;
+                    case Game::PlayerMoment::ObstacleHit: ++moments.obstacleHits; break;
+                    default: break;
+                }
+            });
+        };
+    }
+    bool StepWatching(const std::function<bool()>& done, int frames) {
+        return StepUntil(
+            [&] {
+                if (_watch) _watch();
+                return done();
+            },
+            frames);
+    }
+
+    Moments moments;
+
+private:
+    std::function<void()> _watch;
+    Game::PlayerManager* _watched = nullptr;
+    platform::ScopedSubscription _moments;
+};
+
+TEST_F(AutoplayBotTest, TakesThePickupAndLeavesTheStrongerBall) {
+    struct Case {
+        const char* name;
+        float pickupSide;
+    };
+    for (const Case& c : {Case{"pickup left, stronger ball right", -2.2f},
+                          Case{"stronger ball left, pickup right", 2.2f}}) {
+        SCOPED_TRACE(c.name);
+        const std::string side = std::to_string(c.pickupSide);
+        const std::string otherSide = std::to_string(-c.pickupSide);
+        const std::string name = std::string("BotPickOrAvoid") + (c.pickupSide < 0.0f ? "Left" : "Right");
+        RegisterLevel(name, StraightLevel(220.0f,
+                                          R"({"kind": "collectable", "fraction": 0.35, "side": )" + side +
+                                              R"(, "values": {"amount": 4}},
+             {"kind": "enemy", "fraction": 0.35, "side": )" + otherSide +
+                                              R"(, "values": {"numberLevel": 60}})"));
+        StartWithLevels({name});
+        moments = {};
+        CountMoments();
+        ASSERT_TRUE(StepWatching([&] { return State() == Game::GameState::InGame; }, 600))
+            << "the first touch starts the level";
+        Game::PlayerManager* player = Game::PlayerManager::Instance();
+        ASSERT_NE(player, nullptr);
+        const int startLevel = player->NumberLevel();
+        ASSERT_TRUE(StepWatching([&] { return player->Percent() > 0.6; }, kLevelFrames));
+
+        EXPECT_EQ(moments.collected, 1);
+        EXPECT_EQ(moments.enemyHits, 0) << "the stronger ball was hit";
+        EXPECT_EQ(player->NumberLevel(), startLevel + 4);
+        EXPECT_FALSE(player->IsDead());
+    }
+}
+
+TEST_F(AutoplayBotTest, EatsABallItIsStrongEnoughFor) {
+    RegisterLevel("BotEat", StraightLevel(220.0f, R"({"kind": "enemy", "fraction": 0.3, "side": 2.4,
+                                                     "values": {"numberLevel": 2}})"));
+    StartWithLevels({"BotEat"});
+    CountMoments();
+    ASSERT_TRUE(StepWatching([&] { return State() == Game::GameState::InGame; }, 600));
+    Game::PlayerManager* player = Game::PlayerManager::Instance();
+    ASSERT_TRUE(StepWatching([&] { return player->Percent() > 0.6; }, kLevelFrames));
+    EXPECT_EQ(moments.eaten, 1);
+    EXPECT_EQ(moments.enemyHits, 0);
+}
+
+TEST_F(AutoplayBotTest, ItsTouchesGoThroughTheInputSystemAndTheInputManager) {
+    RegisterLevel("BotTouches", StraightLevel(220.0f, R"({"kind": "collectable", "fraction": 0.3, "side": -2.5,
+                                                         "values": {"amount": 2}},
+             {"kind": "collectable", "fraction": 0.5, "side": 2.5, "values": {"amount": 2}})"));
+    StartWithLevels({"BotTouches"});
+    auto* input = platform::InputSystem::Current();
+    ASSERT_NE(input, nullptr);
+    int fingerDowns = 0;
+    auto down = input->OnFingerDown.SubscribeScoped([&](const platform::Finger&) { ++fingerDowns; });
+    auto* manager = TavloCore::Singleton::Get<Game::InputManager>();
+    ASSERT_NE(manager, nullptr);
+    int starts = 0, moves = 0, ends = 0;
+    auto start = manager->OnStartTouch.SubscribeScoped([&](platform::Object*, const Game::TouchEventArgs&) { ++starts; });
+    auto move = manager->OnPerformingTouch.SubscribeScoped(
+        [&](platform::Object*, const Game::TouchEventArgs&) { ++moves; });
+    auto end = manager->OnEndTouch.SubscribeScoped([&](platform::Object*, const Game::TouchEventArgs&) { ++ends; });
+
+    ASSERT_TRUE(StepUntil([&] { return State() == Game::GameState::InGame; }, 600));
+    EXPECT_GE(starts, 1) << "the first touch is a start";
+    EXPECT_EQ(bot->levelStarts(), 1);
+    Game::PlayerManager* player = Game::PlayerManager::Instance();
+    float leftmost = 0.0f, rightmost = 0.0f;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            const float offset = player->PlayerController()->CurrentPos().x;
+            leftmost = std::min(leftmost, offset);
+            rightmost = std::max(rightmost, offset);
+            return State() != Game::GameState::InGame;
+        },
+        kLevelFrames));
+    runtime->StepFrames(5);
+    EXPECT_LT(leftmost, -1.5f) << "steered to the left pickup";
+    EXPECT_GT(rightmost, 1.5f) << "and to the right one";
+    EXPECT_GE(fingerDowns, 1);
+    EXPECT_GT(moves, 300) << "the finger stays down while the ball rolls";
+    EXPECT_GE(ends, 1) << "and lifts when the run is over";
+}
+
+// Whether `point` lies on `button`'s screen rectangle.
+bool OnButton(glm::vec2 point, const platform::ui::Button* button) {
+    const auto* rect = button ? button->GetComponent<platform::ui::RectTransform>() : nullptr;
+    return rect && rect->screenRect().Contains(point);
+}
+
+TEST_F(AutoplayBotTest, TapsNextOnTheWinScreen) {
+    RegisterLevel("BotWin", StraightLevel(120.0f, R"({"kind": "collectable", "fraction": 0.4, "values": {"amount": 3}})"));
+    Game::GameManager& gm = StartWithLevels({"BotWin", "BotWin"});
+    Game::UIManager* ui = gm.UIManager;
+    std::vector<glm::vec2> presses;
+    auto down = platform::InputSystem::Current()->OnFingerDown.SubscribeScoped(
+        [&](const platform::Finger& finger) { presses.push_back(finger.screenPosition()); });
+    int nextClicks = 0;
+    auto next = ui->OnNextButtonClicked.SubscribeScoped([&] { ++nextClicks; });
+
+    // The run up to the bonus stage is the bot's; the win itself is called here, so that this
+    // test does not hang on how the stage plays out.
+    ASSERT_TRUE(StepUntil([&] { return State() == Game::GameState::Bonus; }, kLevelFrames))
+        << "the ball never reached the bonus stage";
+    auto* level = dynamic_cast<Game::Level*>(gm.LevelManager->CurrentLevel());
+    ASSERT_NE(level, nullptr);
+    level->WinLevel();
+    ASSERT_TRUE(StepUntil([&] { return ui->winPanelVisible(); }, 600)) << "no win screen";
+    ASSERT_TRUE(StepUntil([&] { return nextClicks > 0; }, 600)) << "next was never clicked";
+    EXPECT_EQ(nextClicks, 1);
+    ASSERT_FALSE(presses.empty());
+    EXPECT_TRUE(OnButton(presses.back(), ui->nextLevelButton.get())) << "tapped on the button itself";
+    EXPECT_EQ(bot->buttonTaps(), 1);
+
+    // The next level loads and the bot starts it with a new first touch.
+    ASSERT_TRUE(StepUntil(
+        [&] { return gm.LevelManager->CurrentLevel() != level && State() == Game::GameState::Init; }, 600))
+        << "no next level";
+    ASSERT_TRUE(StepUntil([&] { return State() == Game::GameState::InGame; }, 600));
+    EXPECT_EQ(bot->levelStarts(), 2);
+    EXPECT_EQ(gm.LevelManager->CurrentLevelIndex(), 1);
+}
+
+TEST_F(AutoplayBotTest, TapsRestartOnTheFailScreen) {
+    // Rows of far stronger balls across the whole road: the ball cannot get by.
+    std::string rows;
+    for (float fraction : {0.15f, 0.3f, 0.45f, 0.6f, 0.75f}) {
+        for (float side : {-2.6f, 0.0f, 2.6f}) {
+            if (!rows.empty()) rows += ",";
+            rows += R"({"kind": "enemy", "fraction": )" + std::to_string(fraction) + R"(, "side": )" +
+                    std::to_string(side) + R"(, "values": {"numberLevel": 500}})";
+        }
+    }
+    RegisterLevel("BotFail", StraightLevel(300.0f, rows));
+    Game::GameManager& gm = StartWithLevels({"BotFail"});
+    Game::UIManager* ui = gm.UIManager;
+    int restartClicks = 0;
+    auto restart = ui->OnRestartButtonClicked.SubscribeScoped([&] { ++restartClicks; });
+
+    ASSERT_TRUE(StepUntil([&] { return ui->failPanelVisible(); }, kLevelFrames)) << "the ball never died";
+    ASSERT_TRUE(StepUntil([&] { return restartClicks > 0; }, 600)) << "restart was never clicked";
+    EXPECT_TRUE(OnButton(platform::InputSystem::Current()->FindFinger(0)->screenPosition(), ui->restartButton.get()));
+    const Game::LevelMono* failed = gm.LevelManager->CurrentLevel();
+    ASSERT_TRUE(StepUntil(
+        [&] { return gm.LevelManager->CurrentLevel() != failed && State() == Game::GameState::Init; }, 600))
+        << "no restart";
+    ASSERT_TRUE(StepUntil([&] { return State() == Game::GameState::InGame; }, 600))
+        << "the bot starts the level again";
+    EXPECT_EQ(gm.LevelManager->CurrentLevelIndex(), 0);
+    EXPECT_EQ(bot->levelStarts(), 2);
+}
+
+}  // namespace

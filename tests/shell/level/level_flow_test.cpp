@@ -1,0 +1,122 @@
+// The level lifecycle inside the real game scene: level order across wins, the win and fail
+// paths with the real game manager and screens.
+
+#include <gtest/gtest.h>
+
+#include "player/player_holder.h"
+#include "shell/game/game_test_fixture.h"
+#include "shell/level/level.h"
+#include "shell/state/game_state_handler.h"
+
+namespace {
+
+using testing_support::GameSceneTest;
+
+class LevelFlowTest : public GameSceneTest {
+protected:
+    std::string CurrentLevelName() {
+        Game::LevelMono* level = gm->LevelManager->CurrentLevel();
+        return level ? level->gameObject().name() : std::string();
+    }
+    Game::Level& CurrentLevel() { return *dynamic_cast<Game::Level*>(gm->LevelManager->CurrentLevel()); }
+
+    // Wins the current level and presses next; steps until the next level is in.
+    void WinAndContinue() {
+        Game::LevelMono* before = gm->LevelManager->CurrentLevel();
+        CurrentLevel().WinLevel();
+        gm->UIManager->NextButtonClicked();
+        runtime->StepUntil([&] { return gm->LevelManager->CurrentLevel() != before; }, 240);
+        runtime->Step();
+    }
+    int CountEvents(const std::string& name) const {
+        int count = 0;
+        for (const std::string& line : analytics->recordedLines()) {
+            count += line.find("\"event\":\"" + name + "\"") != std::string::npos ? 1 : 0;
+        }
+        return count;
+    }
+
+    Game::GameManager* gm = nullptr;
+};
+
+TEST_F(LevelFlowTest, AuthoredLevelsThenTheRandomListCycledForEver) {
+    gm = &StartGame();
+    runtime->Step();
+    EXPECT_EQ(CurrentLevelName(), "Level_1");
+    EXPECT_EQ(runtime->scene().fatalError(), "");
+    ASSERT_NE(Game::PlayerHolder::Instance(), nullptr);
+    EXPECT_NE(Game::PlayerHolder::Instance()->PlayerManager(), nullptr) << "the level's holder made the ball";
+    WinAndContinue();
+    EXPECT_EQ(CurrentLevelName(), "Level_2");
+
+    gm->ActiveSaveData.levelNumber = 9;
+    gm->ActiveSaveData.levelIndex = 9;
+    gm->LevelManager->LoadLevel(9);
+    runtime->Step();
+    EXPECT_EQ(CurrentLevelName(), "Level_10");
+    WinAndContinue();
+    EXPECT_EQ(CurrentLevelName(), "RandomLevel_1") << "after the last authored level";
+    EXPECT_TRUE(gm->ActiveSaveData.isRandom);
+    EXPECT_EQ(gm->UIManager->levelText(), "Level 11");
+
+    for (const char* next :
+         {"RandomLevel_2", "RandomLevel_3", "RandomLevel_4", "RandomLevel_5", "RandomLevel_1"}) {
+        WinAndContinue();
+        EXPECT_EQ(CurrentLevelName(), next);
+    }
+    EXPECT_EQ(gm->ActiveSaveData.levelNumber, 15);
+    // Winning Level_10 switched to random mode before its next press, so that press counts too.
+    EXPECT_EQ(gm->ActiveSaveData.playedRandomLevelCount, 6) << "one per next press in random mode";
+}
+
+TEST_F(LevelFlowTest, AnIndexPastTheEndPlaysTheLastLevel) {
+    gm = &StartGame();
+    gm->ActiveSaveData.levelIndex = 42;
+    gm->LevelManager->LoadLevel(42);
+    runtime->Step();
+    EXPECT_EQ(CurrentLevelName(), "Level_10");
+
+    gm->ActiveSaveData.isRandom = true;
+    gm->LevelManager->SetIsRandom(true);
+    gm->LevelManager->LoadLevel(42);
+    runtime->Step();
+    EXPECT_EQ(CurrentLevelName(), "RandomLevel_5");
+    EXPECT_EQ(gm->LevelManager->CurrentLevelIndex(), 4) << "the clamped index is kept";
+}
+
+TEST_F(LevelFlowTest, WinInTheGameSavesOnceThenShowsTheWinScreen) {
+    gm = &StartGame();
+    runtime->StepFrames(2);
+    Game::Level& level = CurrentLevel();
+    EXPECT_EQ(Game::GameStateHandler::Instance()->CurrentState(), Game::GameState::Init);
+    int winActions = 0;
+    level.OnWinAction.Subscribe([&] { ++winActions; });
+
+    level.WinLevel();
+    level.WinLevel();
+    EXPECT_EQ(gm->ActiveSaveData.levelNumber, 1);
+    EXPECT_EQ(gm->ActiveSaveData.levelIndex, 1);
+    Game::LocalDiskSaveManager disk;
+    EXPECT_EQ(disk.Load<Game::ActiveSaveData>()->levelNumber, 1) << "written at once";
+    EXPECT_EQ(CountEvents("level_completed"), 1);
+    EXPECT_FALSE(gm->UIManager->winPanelVisible() || gm->UIManager->progressDisplayVisible());
+
+    runtime->StepFrames(70);
+    EXPECT_EQ(winActions, 1);
+    EXPECT_TRUE(gm->UIManager->winPanelVisible() || gm->UIManager->progressDisplayVisible());
+    EXPECT_EQ(gm->ActiveSaveData.levelNumber, 1) << "still saved once";
+}
+
+TEST_F(LevelFlowTest, FailShowsTheFailScreenAndSavesTheMoney) {
+    gm = &StartGame();
+    runtime->StepFrames(2);
+    gm->ScoreManager->IncreaseScore(40);
+    CurrentLevel().FireLevelFailCase();
+    EXPECT_TRUE(gm->UIManager->failPanelVisible());
+    EXPECT_EQ(CountEvents("level_failed"), 1);
+    Game::LocalDiskSaveManager disk;
+    EXPECT_EQ(disk.Load<Game::ActiveSaveData>()->score, 40);
+    EXPECT_EQ(gm->ActiveSaveData.levelNumber, 0);
+}
+
+}  // namespace
