@@ -1,3 +1,4 @@
+#include "platform/storage/asset_folder.h"
 #include "input/horizontal_swerve_settings.h"
 
 #include <array>
@@ -80,7 +81,7 @@ platform::StorageResult<HorizontalSwerveSettings> HorizontalSwerveSettings::Load
 }
 
 std::filesystem::path HorizontalSwerveSettings::DefaultFolder() {
-    return std::filesystem::path(BF_ASSETS_DIR) / "settings";
+    return platform::AssetFolder::PathOf("settings");
 }
 
 std::shared_ptr<const HorizontalSwerveSettings> HorizontalSwerveSettings::Default() {

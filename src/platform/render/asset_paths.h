@@ -1,21 +1,13 @@
 #pragma once
-// Finding the game's bundled files (fonts, textures) at run time.
-//
-// A relative asset path such as "fonts/DejaVuSans.ttf" is looked up, in this order, under:
-//   1. $BOUNCEFOLD_ASSETS (when set),
-//   2. "assets" next to the executable, one and two folders up, and in ../share/bouncefold,
-//   3. the source tree's assets folder (development builds).
-// The first existing file wins.
+// Finding the game's bundled files (fonts, textures) at run time, in the game's asset folder
+// (platform::AssetFolder decides where that is).
 
 #include <filesystem>
 #include <string_view>
-#include <vector>
 
 namespace platform {
 
-// The folders searched, in order (existing or not).
-std::vector<std::filesystem::path> AssetSearchFolders();
-// The first existing file for `relativePath`; empty when none exists.
+// The file for `relativePath` in the asset folder; empty when it does not exist.
 std::filesystem::path FindAssetFile(std::string_view relativePath);
 
 }  // namespace platform
