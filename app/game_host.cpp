@@ -30,6 +30,7 @@ namespace {
 
 // Without a display and without --frames or --levels, the bot plays this many levels.
 constexpr int kDefaultHeadlessLevels = 3;
+constexpr int64_t kMaxFramesPerLevel = 60 * 60 * 10;
 
 void PrintLine(const std::string& line) { std::fprintf(stdout, "%s\n", line.c_str()); }
 void PrintError(const std::string& line) { std::fprintf(stderr, "bouncefold: %s\n", line.c_str()); }
@@ -105,6 +106,9 @@ int RunGame(const Options& options) {
         PrintLine("bouncefold: no window; the bot plays " + std::to_string(kDefaultHeadlessLevels) +
                   " levels headless");
     }
+    // A level that never ends must not hang a bounded run: each level gets ten minutes of
+    // game time at most.
+    if (levelLimit && !options.frames) limits.maxFrames = int64_t{*levelLimit} * kMaxFramesPerLevel;
     RunReporting reporting(options.report, levelLimit);
     if (std::string error; !reporting.Open(error)) {
         PrintError(error);
@@ -130,6 +134,11 @@ int RunGame(const Options& options) {
         reporting.Attach(runtime.scene());
         if (autoplay) Game::AddAutoplayBot(runtime.scene());
         result = renderer ? RunWindowed(runtime, *window, *renderer, limits) : RunHeadless(runtime, limits);
+        if (result.error.empty() && !window && levelLimit && reporting.levelsEnded() < *levelLimit) {
+            result.exitCode = 1;
+            result.error = "only " + std::to_string(reporting.levelsEnded()) + " of " + std::to_string(*levelLimit) +
+                           " levels ended within " + std::to_string(result.frames) + " frames";
+        }
         if (result.error.empty()) {
             reporting.PrintSummary();
             PrintSummary(result.frames);

@@ -28,6 +28,7 @@ public:
     bool Open(std::string& error);
     void Attach(platform::Scene& scene);
     void PrintSummary() const;
+    int levelsEnded() const { return _ended; }
 
 private:
     void OnLevelEnded(const Game::LevelReport& report);
