@@ -7,7 +7,8 @@
 //   BM_BonusRunFrame/1        the alternative rule set: 40 walls of breakable pieces
 //   BM_BonusToEmptyRatio/0,1  both measured in one iteration; counter "ratio"
 // Frames are counted from the ball's entry onto the stage until it stopped (a wall it could
-// not break, or the end).
+// not break, or the end). The ball's level lets it break all 40 walls in both rule sets. The
+// ratio benchmark also reports the stage's component and object counts at the end of the run.
 
 #include <benchmark/benchmark.h>
 
@@ -104,7 +105,8 @@ public:
         root.AddComponent<Game::Level>();
         const float length = track == Track::Empty ? kEmptyRoadLength : kMainRoadLength;
         auto& road = scene.CreateGameObject("MainRoad", &root.transform())
-                         .AddComponent<platform::SplineComputer>(platform::ControlPointsAt({{0, 0, 0}, {0, 0, length}}));
+                         .AddComponent<platform::SplineComputer>(
+                             platform::ControlPointsAt({{0, 0, 0}, {0, 0, length}}));
         auto& holder = scene.CreateGameObject("PlayerHolder", &root.transform());
         auto& follower = holder.AddComponent<platform::SplineFollower>();
         follower.SetSpline(&road);
@@ -141,8 +143,8 @@ public:
         // Default rules: the entry level reaches the last wall of the row (and no further, so
         // that the row does not grow); alternative rules: enough to pay every wall.
         const Game::BonusTypeBase& rules = *_bonus->Stage()->BonusType();
-        Player().SetNumberLevel(_track == Track::DefaultStage ? rules.BonusWallList()[kWallCount - 1]->WallNumber
-                                                              : 100000000);
+        Player().SetNumberLevel(
+            _track == Track::DefaultStage ? rules.BonusWallList()[kWallCount - 1]->WallNumber : 100000000);
         _runtime->StepUntil([&] { return _states->CurrentState() == Game::GameState::Bonus; }, kMaxRunFrames);
     }
     bool RunOver() const {
@@ -153,7 +155,8 @@ public:
     void Step() { _runtime->Step(); }
     size_t WallsBroken() const {
         size_t broken = 0;
-        for (const auto& wall : _bonus->Stage()->BonusType()->BonusWallList()) broken += wall && wall->IsDecided();
+        for (const auto& wall : _bonus->Stage()->BonusType()->BonusWallList())
+            broken += wall && wall->IsDecided();
         return broken;
     }
 
@@ -166,7 +169,9 @@ private:
     Game::BonusHolder* _bonus = nullptr;
 };
 
-Track StageTrack(int64_t argument) { return argument == 0 ? Track::DefaultStage : Track::AlternativeStage; }
+Track StageTrack(int64_t argument) {
+    return argument == 0 ? Track::DefaultStage : Track::AlternativeStage;
+}
 
 // Steps a stage run from the ball's entry until it stops; answers the frames and the time.
 int RunStage(BenchLevel& level, double& seconds) {
@@ -192,8 +197,8 @@ void BM_EmptyTrackFrame(benchmark::State& state) {
     BenchLevel level(Track::Empty);
     level.StartRun();
     for (auto _ : state) level.Step();
-    state.counters["us_per_frame"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * 1e-6, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["s_per_frame"] = benchmark::Counter(
+        static_cast<double>(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_EmptyTrackFrame);
 
@@ -205,10 +210,7 @@ void BM_BonusRunFrame(benchmark::State& state) {
         auto level = std::make_unique<BenchLevel>(StageTrack(state.range(0)));
         level->StartRun();
         state.ResumeTiming();
-        while (!level->RunOver() && frames < kMaxRunFrames * static_cast<int64_t>(state.iterations() + 1)) {
-            level->Step();
-            ++frames;
-        }
+        for (int run = 0; run < kMaxRunFrames && !level->RunOver(); ++run, ++frames) level->Step();
         state.PauseTiming();
         walls = level->WallsBroken();
         level.reset();
@@ -216,8 +218,8 @@ void BM_BonusRunFrame(benchmark::State& state) {
     }
     state.counters["frames"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
     state.counters["walls_broken"] = static_cast<double>(walls);
-    state.counters["us_per_frame"] =
-        benchmark::Counter(static_cast<double>(frames) * 1e-6, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["s_per_frame"] = benchmark::Counter(
+        static_cast<double>(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_BonusRunFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
@@ -231,7 +233,8 @@ void BM_BonusToEmptyRatio(benchmark::State& state) {
         {
             BenchLevel stage(StageTrack(state.range(0)));
             runFrames = RunStage(stage, runSeconds);
-            state.counters["components"] = static_cast<double>(platform::Scene::Current()->FindAll<platform::Component>(true).size());
+            state.counters["components"] =
+                static_cast<double>(platform::Scene::Current()->FindAll<platform::Component>(true).size());
             state.counters["objects"] = static_cast<double>(platform::Scene::Current()->objectCount());
         }
         BenchLevel empty(Track::Empty);

@@ -64,6 +64,7 @@ void BM_StartToFirstFrame(benchmark::State& state) {
 BENCHMARK(BM_StartToFirstFrame)->Unit(benchmark::kMillisecond);
 
 void BM_LoadLevelCatalog(benchmark::State& state) {
+    FirstRegistrationSeconds();  // the object kinds the files are checked against
     const auto folder = Game::Content::DefaultLevelsFolder();
     for (auto _ : state) {
         auto catalog = Game::Content::LoadLevelCatalog(folder);

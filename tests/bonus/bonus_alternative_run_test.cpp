@@ -28,8 +28,8 @@ protected:
     void RecordWalls() {
         for (Game::BonusWallBase* wall : Walls()) {
             wall->onPlayerHit.Subscribe([this](Game::BonusWallBase* hit, bool success) {
-                reports.push_back(
-                    {hit->WallNumber, success, hit->IsBonusWall, Player().NumberLevel(), Player().ShieldCount()});
+                reports.push_back({hit->WallNumber, success, hit->IsBonusWall, Player().NumberLevel(),
+                                   Player().ShieldCount()});
             });
         }
     }
@@ -59,7 +59,7 @@ TEST_F(BonusAlternativeRun, LevelTenPaysFiveWallsAndStopsAtTheSixth) {
     EXPECT_LT(reached, 60.0f);
     EXPECT_FLOAT_EQ(Game::BonusSaveData::PlayerDistance, reached);
     EXPECT_EQ(Game::BonusSaveData::PlayerScore, 10);
-    EXPECT_EQ(gameManager->saveCount, 1);
+    EXPECT_EQ(SavesDuringRun(), 1);
     EXPECT_EQ(State(), Game::GameState::Finished);
     EXPECT_EQ(gameManager->winActionCount, 1);
     Seconds(3.0f);
@@ -157,7 +157,8 @@ TEST_P(BonusPodiumRun, PodiumPaysItsGrowingRewardAndGrowsTheNextRow) {
 
 // 22 walls and 1000 on the first podium run; each completed run adds five walls and 1000.
 INSTANTIATE_TEST_SUITE_P(Runs, BonusPodiumRun,
-                         ::testing::Values(PodiumCase{0, 22, 1000}, PodiumCase{1, 27, 2000}, PodiumCase{2, 32, 3000}));
+                         ::testing::Values(PodiumCase{0, 22, 1000}, PodiumCase{1, 27, 2000},
+                                           PodiumCase{2, 32, 3000}));
 
 // An offer popup that stays open until the test closes it.
 class HeldOffer : public platform::Component, public Game::IBonusOffers {

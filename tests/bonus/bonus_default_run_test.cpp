@@ -60,7 +60,7 @@ TEST_F(BonusDefaultRun, EntryLevelTwelveBreaksSixWallsAndStopsAtFourteen) {
     EXPECT_EQ(score->LevelScore(), 60);
     // The best result is the entry level, saved once.
     EXPECT_EQ(gameManager->record.highScore, 12);
-    EXPECT_EQ(gameManager->saveCount, 1);
+    EXPECT_EQ(SavesDuringRun(), 1);
     EXPECT_EQ(Game::BonusSaveData::PlayerScore, 12);
     EXPECT_FLOAT_EQ(Game::BonusSaveData::PlayerDistance, 12.0f);
     // Stopped on the failed wall, and the level's win ran once.
@@ -102,7 +102,7 @@ TEST_F(BonusDefaultRun, EntryBelowEveryWallFailsAtTheFirst) {
     EXPECT_FALSE(reports[0].success);
     EXPECT_EQ(score->LevelScore(), 0);
     EXPECT_EQ(gameManager->record.highScore, 0) << "nothing was passed: no best result";
-    EXPECT_EQ(gameManager->saveCount, 0);
+    EXPECT_EQ(SavesDuringRun(), 0);
     EXPECT_EQ(gameManager->winActionCount, 1);
 }
 
@@ -130,7 +130,7 @@ TEST_F(BonusDefaultRun, OldBestIsKeptWhenNotBeaten) {
     EnterStage();
     RunUntilWon();
     EXPECT_EQ(gameManager->record.highScore, 40);
-    EXPECT_EQ(gameManager->saveCount, 0);
+    EXPECT_EQ(SavesDuringRun(), 0);
     EXPECT_EQ(gameManager->winActionCount, 1);
 }
 
@@ -145,7 +145,8 @@ TEST_F(BonusDefaultRun, RowGrowsToTheEntryLevelAndTheEndMovesBehindIt) {
               (std::vector<int>{64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 384, 448, 512}));
     for (size_t i = 0; i < 23; ++i) EXPECT_FLOAT_EQ(WallDistance(i), 10.0f + 10.0f * i) << "wall " << i;
     EXPECT_FLOAT_EQ(EndDistance(), 10.0f + 10.0f * 23);
-    for (size_t i = 23; i < 28; ++i) EXPECT_FLOAT_EQ(WallDistance(i), 10.0f + 10.0f * (i + 1)) << "wall " << i;
+    for (size_t i = 23; i < 28; ++i)
+        EXPECT_FLOAT_EQ(WallDistance(i), 10.0f + 10.0f * (i + 1)) << "wall " << i;
     RunUntilWon();
     EXPECT_TRUE(Rules()->bonusEnd->HasArrived());
     EXPECT_EQ(score->LevelScore(), 230);

@@ -36,7 +36,7 @@ TEST_F(BonusPieces, DebrisOfAPassedWallGoesWhileTheRunGoesOn) {
         EXPECT_TRUE(piece->IsLoose());
         debris += piece->IsDebris() ? 1 : 0;
     }
-    EXPECT_EQ(debris, 8);
+    EXPECT_EQ(debris, 4);
     const float lifetime = dynamic_cast<Game::BonusCube*>(first->Cubes()[0].get())->debrisLifetime;
     Seconds(lifetime + 0.1f);
     EXPECT_EQ(State(), Game::GameState::Bonus) << "the run is still going";
@@ -46,7 +46,8 @@ TEST_F(BonusPieces, DebrisOfAPassedWallGoesWhileTheRunGoesOn) {
 
 TEST_F(BonusPieces, BonusColliderFollowsTheNumberLevel) {
     BuildLevel(Rules::Alternative, 1);
-    Game::PlayerBonusCollision* collision = Player().gameObject().GetComponentInChildren<Game::PlayerBonusCollision>();
+    Game::PlayerBonusCollision* collision =
+        Player().gameObject().GetComponentInChildren<Game::PlayerBonusCollision>();
     ASSERT_NE(collision, nullptr);
     platform::SphereCollider& sphere = *collision->bonusCollisionCollider;
     runtime->Step();
@@ -55,7 +56,8 @@ TEST_F(BonusPieces, BonusColliderFollowsTheNumberLevel) {
         float radius;
     };
     // The level's range is 1 .. 50, the scale range 0.5 .. 1.4.
-    for (const Case& c : {Case{1, 0.5f}, Case{0, 0.5f}, Case{50, 1.4f}, Case{500, 1.4f}, Case{25, 0.5f + 0.9f * 24.0f / 49.0f}}) {
+    for (const Case& c : {Case{1, 0.5f}, Case{0, 0.5f}, Case{50, 1.4f}, Case{500, 1.4f},
+                          Case{25, 0.5f + 0.9f * 24.0f / 49.0f}}) {
         Player().SetNumberLevel(c.level);
         EXPECT_NEAR(sphere.radius(), c.radius, 1e-4f) << "level " << c.level;
         EXPECT_NEAR(sphere.center().y, c.radius, 1e-4f);
@@ -72,12 +74,13 @@ protected:
 
     ShieldRippleTest() {
         TavloCore::TavloObjectHelper::ClearAll();
-        platform::Templates::Register(kRipple, [](platform::Scene& scene, platform::Transform* parent) -> platform::GameObject& {
-            auto& object = scene.CreateGameObject(kRipple, parent);
-            object.AddComponent<platform::MeshRenderer>();
-            object.AddComponent<Game::ShieldRipple>();
-            return object;
-        });
+        platform::Templates::Register(
+            kRipple, [](platform::Scene& scene, platform::Transform* parent) -> platform::GameObject& {
+                auto& object = scene.CreateGameObject(kRipple, parent);
+                object.AddComponent<platform::MeshRenderer>();
+                object.AddComponent<Game::ShieldRipple>();
+                return object;
+            });
         platform::Scene& scene = runtime.scene();
         auto& bubble = scene.CreateGameObject("ShieldBubble");
         bubble.transform().SetPosition(glm::vec3(0.0f, 0.0f, 0.0f));

@@ -20,14 +20,15 @@ class BonusRows : public BonusScene {};
 TEST_F(BonusRows, DefaultRowWithoutBestResult) {
     BuildLevel(Rules::Default, 3);
     // 15 walls, then the five behind the end.
-    const std::vector<int> expected = {2,  4,  6,  8,  10, 12, 14, 16, 20, 24,  28,  32,  40,
-                                       48, 56, 64, 80, 96, 112, 128};
+    const std::vector<int> expected = {2,  4,  6,  8,  10, 12, 14, 16, 20,  24,
+                                       28, 32, 40, 48, 56, 64, 80, 96, 112, 128};
     EXPECT_EQ(WallNumbers(), expected);
     EXPECT_EQ(Rules()->BonusCount, 128);
     for (size_t i = 0; i < 15; ++i) EXPECT_FLOAT_EQ(WallDistance(i), 10.0f + 10.0f * i) << "wall " << i;
     // The end in the slot after wall 56; the five walls in the five slots behind it.
     EXPECT_FLOAT_EQ(EndDistance(), 160.0f);
-    for (size_t i = 15; i < 20; ++i) EXPECT_FLOAT_EQ(WallDistance(i), 10.0f + 10.0f * (i + 1)) << "wall " << i;
+    for (size_t i = 15; i < 20; ++i)
+        EXPECT_FLOAT_EQ(WallDistance(i), 10.0f + 10.0f * (i + 1)) << "wall " << i;
     EXPECT_FLOAT_EQ(Rules()->highScoreObject->MaxDistance(), 150.0f);
     EXPECT_FALSE(Rules()->highScoreObject->gameObject().activeSelf()) << "no best result: no post";
 
@@ -117,7 +118,8 @@ TEST_F(BonusRows, AlternativeRowGrowsWithCompletedPodiumRuns) {
     const std::vector<int> numbers = WallNumbers();
     ASSERT_EQ(numbers.size(), 37u);
     const std::vector<int> tail(numbers.begin() + 22, numbers.end());
-    EXPECT_EQ(tail, (std::vector<int>{98, 116, 134, 152, 170, 188, 242, 296, 350, 404, 458, 512, 566, 728, 890}));
+    EXPECT_EQ(tail,
+              (std::vector<int>{98, 116, 134, 152, 170, 188, 242, 296, 350, 404, 458, 512, 566, 728, 890}));
     // The podium variant changes with every completed run.
     Game::BonusEnd& end = *Rules()->bonusEnd;
     ASSERT_EQ(end.alternativeObjectList.size(), 3u);
@@ -147,6 +149,20 @@ TEST_P(BonusPowerRows, PowerMakesTheFirstWallsPowerWalls) {
 // Power 0: none; any power adds five free walls.
 INSTANTIATE_TEST_SUITE_P(Powers, BonusPowerRows,
                          ::testing::Values(PowerCase{0, 0}, PowerCase{1, 6}, PowerCase{3, 8}));
+
+TEST_F(BonusRows, LongRowCarriesTheStagePathOnAndEveryObjectStaysInItsSlot) {
+    record.levelEndCompleteCount = 12;
+    BuildLevel(Rules::Alternative, 3);
+    ASSERT_EQ(Walls().size(), 82u);
+    runtime->StepFrames(2);
+    const platform::SplinePath& path = Stage().SplineComputer()->path();
+    ASSERT_GE(path.length(), EndDistance());
+    // The stage path runs straight along +z from the main road's end (z = 40).
+    for (size_t i : {0u, 40u, 81u}) {
+        EXPECT_NEAR(Walls()[i]->transform().position().z, 40.0f + 10.0f + 10.0f * i, 1e-2f) << "wall " << i;
+    }
+    EXPECT_NEAR(Rules()->bonusEnd->transform().position().z, 40.0f + 20.0f + 10.0f + 10.0f * 82, 1e-2f);
+}
 
 TEST_F(BonusRows, AlternativeHighScorePostStandsAtTheBestDistance) {
     record.highDistance = 73.0f;

@@ -156,10 +156,14 @@ protected:
         StartRolling();
         const int frames = runtime->StepUntil([&] { return State() == Game::GameState::Bonus; }, 600);
         ASSERT_EQ(State(), Game::GameState::Bonus) << "not on the stage after " << frames << " frames";
+        savesAtEntry = gameManager->saveCount;
     }
+    // Saves of the record since the ball entered the stage (the level itself may save before).
+    int SavesDuringRun() const { return gameManager->saveCount - savesAtEntry; }
     // Steps until the level has run its win (or `seconds` of game time passed).
     void RunUntilWon(float seconds = 30.0f) {
-        runtime->StepUntil([&] { return gameManager->winActionCount > 0; }, static_cast<int>(seconds * 60.0f));
+        runtime->StepUntil([&] { return gameManager->winActionCount > 0; },
+                           static_cast<int>(seconds * 60.0f));
     }
     void Seconds(float seconds) { runtime->StepFrames(static_cast<int>(seconds * 60.0f + 0.5f)); }
 
@@ -204,6 +208,7 @@ protected:
     platform::SplineComputer* road = nullptr;
     platform::SplineFollower* follower = nullptr;
     Game::BonusHolder* bonusHolder = nullptr;
+    int savesAtEntry = 0;
 };
 
 }  // namespace bonus_test

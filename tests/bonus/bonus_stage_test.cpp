@@ -58,6 +58,15 @@ TEST_F(BonusStage, EnteringMovesTheBallOntoTheStage) {
     EXPECT_TRUE(Rules()->IsRunning());
 }
 
+TEST_F(BonusStage, BallWithoutABonusColliderGetsOneOnTheStage) {
+    BuildLevel(Rules::Alternative, 100000, /*withBonusCollider=*/false);
+    EXPECT_EQ(Player().gameObject().GetComponentInChildren<Game::PlayerBonusCollision>(), nullptr);
+    EnterStage();
+    EXPECT_NE(Player().gameObject().GetComponentInChildren<Game::PlayerBonusCollision>(), nullptr);
+    RunUntilWon();
+    EXPECT_TRUE(Rules()->bonusEnd->HasArrived());
+}
+
 TEST_F(BonusStage, BallOnASideRoadGetsNoStageUntilItArrivesOnTheMainRoad) {
     BuildLevel(Rules::Alternative, 10);
     Player().ReadyForBonus = false;
@@ -102,7 +111,12 @@ TEST_F(BonusStage, DistanceEventsOnlyInTheBonusStateAndOnce) {
 }
 
 TEST_F(BonusStage, OnlyTheBallsBonusColliderCounts) {
-    BuildLevel(Rules::Alternative, 100000, /*withBonusCollider=*/false);
+    BuildLevel(Rules::Alternative, 100000);
+    // Switched off: out of the registry, and its sphere out of the physics world.
+    Game::PlayerBonusCollision* collision =
+        Player().gameObject().GetComponentInChildren<Game::PlayerBonusCollision>();
+    ASSERT_NE(collision, nullptr);
+    collision->SetEnabled(false);
     EnterStage();
     Seconds(8.0f);
     // The ball's own trigger sphere touched every wall and the end: nothing reacted.

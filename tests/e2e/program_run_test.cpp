@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -33,15 +36,23 @@ int RunProgram(std::vector<std::string> args) {
     return code;
 }
 
+// Runs the built program in its own process; answers its exit status.
+int RunProcess(const std::string& arguments) {
+    const std::string command = std::string("'") + BF_PROGRAM + "' " + arguments + " > /dev/null";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 TEST(ProgramRun, SameSeedAndFlagsGiveIdenticalReports) {
     testing_support::TempFolder a, b;
     const auto reportA = a.path() / "report.jsonl";
     const auto reportB = b.path() / "report.jsonl";
-    ASSERT_EQ(RunProgram({"--headless", "--autoplay", "--levels", "3", "--seed", "7", "--data-dir",
-                          (a.path() / "data").string(), "--report", reportA.string()}),
+    const std::string flags = "--headless --autoplay --levels 3 --seed 7";
+    ASSERT_EQ(RunProcess(flags + " --data-dir '" + (a.path() / "data").string() + "' --report '" +
+                         reportA.string() + "'"),
               0);
-    ASSERT_EQ(RunProgram({"--headless", "--autoplay", "--levels", "3", "--seed", "7", "--data-dir",
-                          (b.path() / "data").string(), "--report", reportB.string()}),
+    ASSERT_EQ(RunProcess(flags + " --data-dir '" + (b.path() / "data").string() + "' --report '" +
+                         reportB.string() + "'"),
               0);
     const auto linesA = Lines(reportA);
     ASSERT_EQ(linesA.size(), 3u);

@@ -5,10 +5,10 @@
 #include "platform/tween/tween_system.h"
 #include "player/player_manager.h"
 #include "remote/publisher_extension.h"
-#include "shell/locator/singleton.h"
-#include "shell/score/score_manager.h"
 #include "remote/remote_keys.h"
+#include "shell/locator/singleton.h"
 #include "shell/save/default_value_keys.h"
+#include "shell/score/score_manager.h"
 #include "upgrades/values/upgrade_values.h"
 
 namespace Game {
@@ -17,38 +17,42 @@ void BonusTypeAlternative::SetRemoteVariables() {
     using Keys = RemoteKeys;
     using Defaults = DefaultValueKeys;
     PlayerSpeed = PublisherExtension::GetRemoteFloat(Keys::PlayerStartMoveSpeed, kPlayerStartMoveSpeed);
-    PlayerAdditionalSpeed = PublisherExtension::GetRemoteFloat(Keys::AlternativeBonusPlayerAdditionalSpeed,
-                                                               Defaults::AlternativeBonusPlayerAdditionalSpeed);
+    PlayerAdditionalSpeed = PublisherExtension::GetRemoteFloat(
+        Keys::AlternativeBonusPlayerAdditionalSpeed, Defaults::AlternativeBonusPlayerAdditionalSpeed);
     MaxWallCount = PublisherExtension::GetRemoteInt(Keys::AlternativeBonusStartMaxWallCount,
                                                     Defaults::AlternativeBonusStartMaxWallCount);
-    DistanceBetweenObjects = PublisherExtension::GetRemoteFloat(Keys::AlternativeBonusDistanceBetweenObjects,
-                                                                Defaults::AlternativeBonusDistanceBetweenObjects);
+    DistanceBetweenObjects = PublisherExtension::GetRemoteFloat(
+        Keys::AlternativeBonusDistanceBetweenObjects, Defaults::AlternativeBonusDistanceBetweenObjects);
     MoneyParticleCount = PublisherExtension::GetRemoteInt(Keys::AlternativeBonusMoneyParticleCount,
                                                           Defaults::AlternativeBonusMoneyParticleCount);
     MoneyPerWallAmount = PublisherExtension::GetRemoteInt(Keys::AlternativeBonusMoneyPerWallAmount,
                                                           Defaults::AlternativeBonusMoneyPerWallAmount);
-    _alternativeBonusSuccessWallAmount = PublisherExtension::GetRemoteInt(
-        Keys::AlternativeBonusSuccessWallMultiplierAmount, Defaults::AlternativeBonusSuccessWallMultiplierAmount);
-    _alternativeBonusPerkAmount = PublisherExtension::GetRemoteFloat(Keys::AlternativeBonusFinishPerkValue,
-                                                                     Defaults::AlternativeBonusFinishPerkValue);
+    _alternativeBonusSuccessWallAmount =
+        PublisherExtension::GetRemoteInt(Keys::AlternativeBonusSuccessWallMultiplierAmount,
+                                         Defaults::AlternativeBonusSuccessWallMultiplierAmount);
+    _alternativeBonusPerkAmount = PublisherExtension::GetRemoteFloat(
+        Keys::AlternativeBonusFinishPerkValue, Defaults::AlternativeBonusFinishPerkValue);
     _alternativeBonusPodiumReward = PublisherExtension::GetRemoteInt(Keys::AlternativeBonusPodiumReward,
                                                                      Defaults::AlternativeBonusPodiumReward);
     _alternativeBonusWallIncreaseAmount = PublisherExtension::GetRemoteInt(
         Keys::AlternativeBonusWallIncreaseAmount, Defaults::AlternativeBonusWallIncreaseAmount);
-    _finishPowerFirstUpgradeBonusAmount = PublisherExtension::GetRemoteInt(
-        Keys::AlternativeBonusFinishPowerFirstUpgradeBonusAmount, Defaults::AlternativeBonusFinishPowerFirstUpgradeBonusAmount);
+    _finishPowerFirstUpgradeBonusAmount =
+        PublisherExtension::GetRemoteInt(Keys::AlternativeBonusFinishPowerFirstUpgradeBonusAmount,
+                                         Defaults::AlternativeBonusFinishPowerFirstUpgradeBonusAmount);
     _alternativeBonusDontIncreaseTheWallUntil = PublisherExtension::GetRemoteInt(
         Keys::AlternativeBonusDontIncreaseTheWallUntil, Defaults::AlternativeBonusDontIncreaseTheWallUntil);
-    BonusStartCount =
-        PublisherExtension::GetRemoteInt(Keys::AlternativeBonusStartCount, Defaults::AlternativeBonusStartCount);
+    BonusStartCount = PublisherExtension::GetRemoteInt(Keys::AlternativeBonusStartCount,
+                                                       Defaults::AlternativeBonusStartCount);
     _alternativeBonusWallIncreasePeriodCount = PublisherExtension::GetRemoteInt(
         Keys::AlternativeBonusWallIncreasePeriodCount, Defaults::AlternativeBonusWallIncreasePeriodCount);
 
     const ActiveSaveData* saveData = SaveData();
     const int completedRuns = saveData ? saveData->levelEndCompleteCount : 0;
-    MaxWallCount += _alternativeBonusDontIncreaseTheWallUntil + completedRuns * _alternativeBonusSuccessWallAmount - 1;
+    MaxWallCount +=
+        _alternativeBonusDontIncreaseTheWallUntil + completedRuns * _alternativeBonusSuccessWallAmount - 1;
     SetUpgradeValues();
-    _powerSubscription = UpgradeValues::OnPowerValueChangedAction.SubscribeScoped([this] { SetUpgradeValues(); });
+    _powerSubscription =
+        UpgradeValues::OnPowerValueChangedAction.SubscribeScoped([this] { SetUpgradeValues(); });
     StartOffset = DistanceBetweenObjects;
 }
 
@@ -57,7 +61,8 @@ void BonusTypeAlternative::SetUpgradeValues() {
     if (_finishPowerValue > 0) _finishPowerValue += _finishPowerFirstUpgradeBonusAmount;
 }
 
-void BonusTypeAlternative::GenerateBonus(Game::BonusManager& bonusManager, platform::SplineComputer& splineComputer) {
+void BonusTypeAlternative::GenerateBonus(Game::BonusManager& bonusManager,
+                                         platform::SplineComputer& splineComputer) {
     BonusTypeBase::GenerateBonus(bonusManager, splineComputer);
     for (int i = 0; i < MaxWallCount; ++i) {
         if (i < _alternativeBonusDontIncreaseTheWallUntil) {
@@ -92,7 +97,8 @@ int BonusTypeAlternative::SetHighScoreObject(ActiveSaveData& activeSaveData) {
 
 void BonusTypeAlternative::SetBonusEndObjects(bool isExtra) {
     const float distance = _podiumAdditionalDistance + SlotAfterLastWall();
-    PlaceEnd(distance, EndColor(), false, isExtra, (_podiumAdditionalDistance + DistanceBetweenObjects) * 0.5f);
+    PlaceEnd(distance, EndColor(), false, isExtra,
+             (_podiumAdditionalDistance + DistanceBetweenObjects) * 0.5f);
 }
 
 bool BonusTypeAlternative::BallPowerCheck() const {
@@ -101,7 +107,8 @@ bool BonusTypeAlternative::BallPowerCheck() const {
 }
 
 void BonusTypeAlternative::ActivateHighScore() {
-    if (BonusHighScore* post = highScoreObject.get(); post && MySpline()) post->Initialize(*MySpline(), false);
+    if (BonusHighScore* post = highScoreObject.get(); post && MySpline())
+        post->Initialize(*MySpline(), false);
     if (_finishPowerValue > 0) {
         if (PlayerManager* player = Player()) player->PlayAndGetFinishBonusParticles();
     }
@@ -121,9 +128,12 @@ void BonusTypeAlternative::EndPower() {
         const float to = PlayerSpeed + PlayerAdditionalSpeed;
         platform::Ref<PlayerManager> ball(player);
         if (platform::TweenSystem* tweens = platform::TweenSystem::Current()) {
-            _powerEndTween = tweens->Value<float>(from, to, kPowerEndSeconds, [ball](float speed) {
-                                    if (PlayerManager* alive = ball.get()) alive->ApplyBonusSpeed(speed);
-                                })
+            _powerEndTween = tweens
+                                 ->Value<float>(from, to, kPowerEndSeconds,
+                                                [ball](float speed) {
+                                                    if (PlayerManager* alive = ball.get())
+                                                        alive->ApplyBonusSpeed(speed);
+                                                })
                                  .LinkTo(*this);
         } else if (player) {
             player->ApplyBonusSpeed(to);

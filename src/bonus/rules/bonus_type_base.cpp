@@ -12,6 +12,7 @@
 #include "platform/scene/templates.h"
 #include "player/player_holder.h"
 #include "player/player_manager.h"
+#include "player/presentation/player_bonus_collision.h"
 #include "presentation/camera/camera_manager.h"
 #include "remote/publisher_extension.h"
 #include "remote/remote_keys.h"
@@ -43,18 +44,19 @@ void BonusTypeBase::SetRemoteVariables() {
     PlayerSpeed = PublisherExtension::GetRemoteFloat(RemoteKeys::PlayerStartMoveSpeed, kPlayerStartMoveSpeed);
     PlayerAdditionalSpeed = PublisherExtension::GetRemoteFloat(RemoteKeys::BonusPlayerAdditionalSpeed,
                                                                DefaultValueKeys::BonusPlayerAdditionalSpeed);
-    MaxWallCount =
-        PublisherExtension::GetRemoteInt(RemoteKeys::BonusStartMaxWallCount, DefaultValueKeys::BonusStartMaxWallCount);
-    DistanceBetweenObjects = PublisherExtension::GetRemoteFloat(RemoteKeys::BonusDistanceBetweenObjects,
-                                                                DefaultValueKeys::BonusDistanceBetweenObjects);
-    MoneyParticleCount =
-        PublisherExtension::GetRemoteInt(RemoteKeys::BonusMoneyParticleCount, DefaultValueKeys::BonusMoneyParticleCount);
-    MoneyPerWallAmount =
-        PublisherExtension::GetRemoteInt(RemoteKeys::BonusMoneyPerWallAmount, DefaultValueKeys::BonusMoneyPerWallAmount);
+    MaxWallCount = PublisherExtension::GetRemoteInt(RemoteKeys::BonusStartMaxWallCount,
+                                                    DefaultValueKeys::BonusStartMaxWallCount);
+    DistanceBetweenObjects = PublisherExtension::GetRemoteFloat(
+        RemoteKeys::BonusDistanceBetweenObjects, DefaultValueKeys::BonusDistanceBetweenObjects);
+    MoneyParticleCount = PublisherExtension::GetRemoteInt(RemoteKeys::BonusMoneyParticleCount,
+                                                          DefaultValueKeys::BonusMoneyParticleCount);
+    MoneyPerWallAmount = PublisherExtension::GetRemoteInt(RemoteKeys::BonusMoneyPerWallAmount,
+                                                          DefaultValueKeys::BonusMoneyPerWallAmount);
     StartOffset = DistanceBetweenObjects;
 }
 
-void BonusTypeBase::GenerateBonus(Game::BonusManager& bonusManager, platform::SplineComputer& splineComputer) {
+void BonusTypeBase::GenerateBonus(Game::BonusManager& bonusManager,
+                                  platform::SplineComputer& splineComputer) {
     SetRemoteVariables();
     _bonusWallList.clear();
     BonusCount = 0;
@@ -68,8 +70,12 @@ void BonusTypeBase::SetPositioner() {
     platform::SplinePositioner* positioner = splinePositioner.get();
     platform::SplineComputer* path = MySpline();
     if (!positioner || !path) return;
+    // Held where it is put: every stage object is a child of the rule set, so the rule set
+    // must not follow the path's end when the path is carried on.
+    positioner->SetEnabled(true);
     positioner->SetSpline(path);
     positioner->SetPercent(1.0);
+    positioner->SetEnabled(false);
 }
 
 void BonusTypeBase::SubscribeToPlayerFollower() {
@@ -79,11 +85,13 @@ void BonusTypeBase::SubscribeToPlayerFollower() {
         if (PlayerHolder* holder = PlayerHolder::Instance()) follower = holder->Follower();
     }
     if (!follower) {
-        platform::log::Error("bonus stage: the player's track follower was not found; the stage cannot be entered");
+        platform::log::Error(
+            "bonus stage: the player's track follower was not found; the stage cannot be entered");
         return;
     }
     _playerFollower.Reset(follower);
-    _followerSubscription = follower->OnEndReached.Subscribe([this](double fraction) { ChangeSplineToBonusSpline(fraction); });
+    _followerSubscription =
+        follower->OnEndReached.Subscribe([this](double fraction) { ChangeSplineToBonusSpline(fraction); });
 }
 
 glm::vec4 BonusTypeBase::WallColor(int colorIndex) const {
@@ -105,7 +113,9 @@ void BonusTypeBase::StepWallNumber(int period, int factor) {
     BonusCount = SaturatingInt(static_cast<int64_t>(BonusCount) + BonusStartCount);
 }
 
-bool BonusTypeBase::WallNumbersExhausted() const { return BonusCount == INT32_MAX; }
+bool BonusTypeBase::WallNumbersExhausted() const {
+    return BonusCount == INT32_MAX;
+}
 
 BonusWallBase* BonusTypeBase::BuildWall(int slot, int colorIndex, bool isBonus, bool isFirst) {
     platform::SplineComputer* path = MySpline();
@@ -122,9 +132,11 @@ BonusWallBase* BonusTypeBase::BuildWall(int slot, int colorIndex, bool isBonus, 
     const glm::vec4 color = WallColor(colorIndex);
     const int wallOrder = static_cast<int>(_bonusWallList.size());
     wall->Initialize(*this, *path, distance, BonusCount, color, wallOrder, isBonus, isFirst);
-    wall->onPlayerHit.Subscribe([this](BonusWallBase* hitWall, bool success) { FireOnWallInteraction(hitWall, success); });
+    wall->onPlayerHit.Subscribe(
+        [this](BonusWallBase* hitWall, bool success) { FireOnWallInteraction(hitWall, success); });
     wall->SetAwake(false);
     _bonusWallList.emplace_back(wall);
+    _windowDirty = true;
     platform::GameObject* roadObject = platform::Templates::Instantiate(roadBlueprint, &transform());
     if (BonusRoad* road = roadObject ? roadObject->GetComponent<BonusRoad>() : nullptr) {
         road->Initialize(distance, *path, color, DistanceBetweenObjects * 0.5f);
@@ -136,7 +148,8 @@ BonusWallBase* BonusTypeBase::BuildWall(int slot, int colorIndex, bool isBonus, 
     return wall;
 }
 
-void BonusTypeBase::PlaceEnd(float distance, const glm::vec4& color, bool isDefault, bool isExtra, float roadScale) {
+void BonusTypeBase::PlaceEnd(float distance, const glm::vec4& color, bool isDefault, bool isExtra,
+                             float roadScale) {
     platform::SplineComputer* path = MySpline();
     if (!path) return;
     EnsurePathReaches(distance);
@@ -144,15 +157,17 @@ void BonusTypeBase::PlaceEnd(float distance, const glm::vec4& color, bool isDefa
     if (end) end->Initialize(distance, *path, isDefault, color);
     if (!isExtra) {
         if (end) {
-            _endSubscription =
-                end->OnBonusEndEnter.SubscribeScoped([this](Game::BonusEnd* arrived) { FireOnBonusEndInteraction(arrived); });
+            _endSubscription = end->OnBonusEndEnter.SubscribeScoped(
+                [this](Game::BonusEnd* arrived) { FireOnBonusEndInteraction(arrived); });
         }
         platform::GameObject* roadObject = platform::Templates::Instantiate(roadBlueprint, &transform());
         _bonusEndRoadHolder.Reset(roadObject ? roadObject->GetComponent<BonusRoad>() : nullptr);
         if (!_bonusEndRoadHolder && roadObject) platform::Destroy(*roadObject);
-        if (BonusHighScore* post = highScoreObject.get()) post->SetMaxDistance(distance - DistanceBetweenObjects);
+        if (BonusHighScore* post = highScoreObject.get())
+            post->SetMaxDistance(distance - DistanceBetweenObjects);
     }
-    if (BonusRoad* road = _bonusEndRoadHolder.get()) road->Initialize(distance, *path, finishGradient.Evaluate(1.0f), roadScale);
+    if (BonusRoad* road = _bonusEndRoadHolder.get())
+        road->Initialize(distance, *path, finishGradient.Evaluate(1.0f), roadScale);
 }
 
 // --- entering the stage ---------------------------------------------------------------
@@ -193,6 +208,8 @@ void BonusTypeBase::SetPlayerForBonus() {
     }
     player->ApplyBonusSpeed(PlayerSpeed + PlayerAdditionalSpeed);
     player->OnBonusEnter();
+    // The walls and the end know the ball by this collider.
+    EnsurePlayerBonusCollision(*player);
 }
 
 void BonusTypeBase::SetDecreaseValue() {
@@ -216,14 +233,16 @@ void BonusTypeBase::EnsurePathReaches(float distance) {
     Game::BonusManager* stage = BonusManager();
     if (!stage || !stage->EnsurePathLength(distance)) return;
     for (const auto& wall : _bonusWallList) {
-        if (BonusWallBase* alive = wall.get(); alive && alive->SplinePositioner()) Replace(*alive->SplinePositioner());
+        if (BonusWallBase* alive = wall.get(); alive && alive->SplinePositioner())
+            Replace(*alive->SplinePositioner());
     }
     for (const auto& road : _roads) {
         if (BonusRoad* alive = road.get(); alive && alive->Positioner()) Replace(*alive->Positioner());
     }
     if (BonusRoad* road = _bonusEndRoadHolder.get(); road && road->Positioner()) Replace(*road->Positioner());
     if (Game::BonusEnd* end = bonusEnd.get(); end && end->Positioner()) Replace(*end->Positioner());
-    if (BonusHighScore* post = highScoreObject.get(); post && post->Positioner()) post->Positioner()->Rebuild();
+    if (BonusHighScore* post = highScoreObject.get(); post && post->Positioner())
+        post->Positioner()->Rebuild();
 }
 
 void BonusTypeBase::Update() {
@@ -231,19 +250,46 @@ void BonusTypeBase::Update() {
     if (_running) UpdateWallWindow();
 }
 
-void BonusTypeBase::UpdateWallWindow() {
-    const float ball = PlayerDistanceOnStage();
+void BonusTypeBase::RebuildWallWindow(float ballDistance) {
+    _windowOrder.clear();
+    _wakeAhead = 0.0f;
+    _wakeBehind = 0.0f;
     for (const auto& wall : _bonusWallList) {
         BonusWallBase* alive = wall.get();
         if (!alive) continue;
-        const float ahead = alive->PlacedDistance() - ball;
-        alive->SetAwake(ahead <= alive->WakeAhead() && -ahead <= alive->WakeBehind());
+        _windowOrder.push_back(WindowEntry{alive->PlacedDistance(), alive});
+        _wakeAhead = std::max(_wakeAhead, alive->WakeAhead());
+        _wakeBehind = std::max(_wakeBehind, alive->WakeBehind());
+        alive->SetAwake(false);
+    }
+    std::stable_sort(_windowOrder.begin(), _windowOrder.end(),
+                     [](const WindowEntry& a, const WindowEntry& b) { return a.distance < b.distance; });
+    _awakeFrom = 0;
+    while (_awakeFrom < _windowOrder.size() &&
+           ballDistance - _windowOrder[_awakeFrom].distance > _wakeBehind) {
+        ++_awakeFrom;
+    }
+    _awakeTo = _awakeFrom;
+    _windowDirty = false;
+}
+
+void BonusTypeBase::UpdateWallWindow() {
+    const float ball = PlayerDistanceOnStage();
+    if (_windowDirty) RebuildWallWindow(ball);
+    while (_awakeTo < _windowOrder.size() && _windowOrder[_awakeTo].distance - ball <= _wakeAhead) {
+        if (BonusWallBase* wall = _windowOrder[_awakeTo].wall.get()) wall->SetAwake(true);
+        ++_awakeTo;
+    }
+    while (_awakeFrom < _awakeTo && ball - _windowOrder[_awakeFrom].distance > _wakeBehind) {
+        if (BonusWallBase* wall = _windowOrder[_awakeFrom].wall.get()) wall->SetAwake(false);
+        ++_awakeFrom;
     }
 }
 
 bool BonusTypeBase::FireOnWallInteraction(BonusWallBase* wall, bool /*isPlayerSuccess*/) {
-    const bool known = std::any_of(_bonusWallList.begin(), _bonusWallList.end(),
-                                   [wall](const platform::Ref<BonusWallBase>& listed) { return wall && listed.get() == wall; });
+    const bool known = std::any_of(
+        _bonusWallList.begin(), _bonusWallList.end(),
+        [wall](const platform::Ref<BonusWallBase>& listed) { return wall && listed.get() == wall; });
     if (!known) return false;
     ++PassedWallCount;
     return true;
@@ -285,13 +331,13 @@ void BonusTypeBase::CallOffer() {
     IBonusOffers* offers = FindCollaborator<IBonusOffers>();
     const ScoreManager* score = TavloCore::Singleton::Get<ScoreManager>();
     const int levelScore = score ? score->LevelScore() : 0;
-    const bool opened = offers && offers->OfferBonusFinished(levelScore, kBonusFinishedOfferMultiplier,
-                                                             [self = platform::Ref<BonusTypeBase>(this)] {
-                                                                 if (BonusTypeBase* alive = self.get()) {
-                                                                     alive->Invoke([alive] { alive->BonusEnd(); },
-                                                                                   kAfterOfferDelaySeconds);
-                                                                 }
-                                                             });
+    const bool opened =
+        offers && offers->OfferBonusFinished(
+                      levelScore, kBonusFinishedOfferMultiplier, [self = platform::Ref<BonusTypeBase>(this)] {
+                          if (BonusTypeBase* alive = self.get()) {
+                              alive->Invoke([alive] { alive->BonusEnd(); }, kAfterOfferDelaySeconds);
+                          }
+                      });
     // Without an offer popup nothing would end the run: end it now.
     if (!opened) BonusEnd();
 }
@@ -311,7 +357,9 @@ void BonusTypeBase::OnDisable() {
 
 // --- shared helpers -------------------------------------------------------------------
 
-PlayerManager* BonusTypeBase::Player() const { return PlayerManager::Instance(); }
+PlayerManager* BonusTypeBase::Player() const {
+    return PlayerManager::Instance();
+}
 
 float BonusTypeBase::PlayerDistanceOnStage() const {
     const PlayerManager* player = Player();

@@ -109,7 +109,8 @@ public:
     virtual void SetRemoteVariables();
     // Common part of building; the rule sets build their row after it.
     virtual void GenerateBonus(Game::BonusManager& bonusManager, platform::SplineComputer& splineComputer);
-    // Places the rule set's own positioner at the stage path's end.
+    // Places the rule set's own positioner at the stage path's end (held there, see
+    // PlaceAndHold: the stage objects under the rule set must not move with it).
     virtual void SetPositioner();
     // The bonus-finished offer with the level's money and multiplier 2; BonusEnd 0.2 s after
     // its popup closes, or at once when no popup opens.
@@ -122,7 +123,8 @@ public:
     virtual bool BallPowerCheck() const { return true; }
     virtual void CheckBonusIsEnough() {}
     virtual void ActivateHighScore() {}
-    // Moves the ball onto the stage path at its start, sets the stage speed, OnBonusEnter.
+    // Moves the ball onto the stage path at its start, sets the stage speed, OnBonusEnter; gives
+    // the ball its bonus collider if its template has none.
     virtual void SetPlayerForBonus();
     // PlayerLevelNumber = the ball's level; DecreasePerWallAmount = PlayerLevelNumber over the
     // number of walls below it (1 when there are none); BonusSaveData::PlayerScore.
@@ -144,7 +146,9 @@ public:
 
 protected:
     // World distance of slot `slot`.
-    float SlotDistance(int slot) const { return StartOffset + DistanceBetweenObjects * static_cast<float>(slot); }
+    float SlotDistance(int slot) const {
+        return StartOffset + DistanceBetweenObjects * static_cast<float>(slot);
+    }
     glm::vec4 WallColor(int colorIndex) const;
     // The end's colour: the gradient at (wall count + (1 mod MaxWallCount)) / MaxWallCount
     // (clamped by the gradient; its end colour when MaxWallCount is not positive).
@@ -176,7 +180,12 @@ protected:
 
 private:
     void SubscribeToPlayerFollower();
+    // Wakes the walls coming within reach ahead of the ball and lets those far behind it sleep.
+    // The walls are kept sorted by distance (_windowOrder, rebuilt when the row changed); the
+    // awake walls are the range [_awakeFrom, _awakeTo) of that order, so a frame costs two
+    // comparisons unless a wall enters or leaves the window.
     void UpdateWallWindow();
+    void RebuildWallWindow(float ballDistance);
     // Carries the stage path on to `distance` when needed; every object placed so far is
     // placed again when the path changed.
     void EnsurePathReaches(float distance);
@@ -186,6 +195,16 @@ private:
     platform::Ref<BonusRoad> _bonusEndRoadHolder;
     std::vector<platform::Ref<BonusWallBase>> _bonusWallList;
     std::vector<platform::Ref<BonusRoad>> _roads;
+    struct WindowEntry {
+        float distance = 0.0f;
+        platform::Ref<BonusWallBase> wall;
+    };
+    std::vector<WindowEntry> _windowOrder;
+    size_t _awakeFrom = 0;
+    size_t _awakeTo = 0;
+    float _wakeAhead = 0.0f;
+    float _wakeBehind = 0.0f;
+    bool _windowDirty = true;
     CollaboratorRef<IBonusSounds> _sounds;
     CollaboratorRef<IBonusCoinSpawner> _coins;
     platform::Ref<platform::SplineFollower> _playerFollower;

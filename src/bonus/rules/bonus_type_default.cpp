@@ -9,7 +9,8 @@
 
 namespace Game {
 
-void BonusTypeDefault::GenerateBonus(Game::BonusManager& bonusManager, platform::SplineComputer& splineComputer) {
+void BonusTypeDefault::GenerateBonus(Game::BonusManager& bonusManager,
+                                     platform::SplineComputer& splineComputer) {
     BonusTypeBase::GenerateBonus(bonusManager, splineComputer);
     ActiveSaveData* saveData = SaveData();
     ActiveSaveData noRecord;
@@ -43,13 +44,15 @@ int BonusTypeDefault::SetHighScoreObject(ActiveSaveData& activeSaveData) {
 }
 
 void BonusTypeDefault::SetBonusEndObjects(bool isExtra) {
-    PlaceEnd(SlotDistance(static_cast<int>(WallCount())), EndColor(), true, isExtra, DistanceBetweenObjects * 0.5f);
+    PlaceEnd(SlotDistance(static_cast<int>(WallCount())), EndColor(), true, isExtra,
+             DistanceBetweenObjects * 0.5f);
     if (!isExtra) InstantiateExtraWalls();
 }
 
 void BonusTypeDefault::InstantiateExtraWalls() {
     for (size_t k = 0; k < WallCount(); ++k) {
-        if (BonusWallBase* wall = BonusWallList()[k].get()) wall->SetDistance(SlotDistance(static_cast<int>(k)));
+        if (BonusWallBase* wall = BonusWallList()[k].get())
+            wall->SetDistance(SlotDistance(static_cast<int>(k)));
     }
     const PlayerManager* player = Player();
     const int ballLevel = player ? player->NumberLevel() : 0;

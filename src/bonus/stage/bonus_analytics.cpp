@@ -23,8 +23,12 @@ void Send(std::string_view name, const nlohmann::ordered_json& parameters) {
 
 }  // namespace
 
-void BonusAnalytics::SetSender(Sender sender) { InstalledSender() = std::move(sender); }
+void BonusAnalytics::SetSender(Sender sender) {
+    InstalledSender() = std::move(sender);
+}
 
-void BonusAnalytics::ReportPodiumEnter() { Send(kBonusPodiumEnter, nlohmann::ordered_json::object()); }
+void BonusAnalytics::ReportPodiumEnter() {
+    Send(kBonusPodiumEnter, nlohmann::ordered_json::object());
+}
 
 }  // namespace Game

@@ -32,7 +32,8 @@ platform::ParticleEmitter* BonusEffects::Take(const std::string& templateName) {
         return oldest->emitter.get();
     }
     platform::GameObject* created = platform::Templates::Instantiate(templateName, &transform());
-    platform::ParticleEmitter* emitter = created ? created->GetComponentInChildren<platform::ParticleEmitter>(true) : nullptr;
+    platform::ParticleEmitter* emitter =
+        created ? created->GetComponentInChildren<platform::ParticleEmitter>(true) : nullptr;
     if (!emitter) {
         if (!_reportedMissing[templateName]) {
             platform::log::Error("bonus effect template '" + templateName + "' gives no particle emitter");

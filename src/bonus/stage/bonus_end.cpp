@@ -34,8 +34,8 @@ void BonusEnd::Initialize(float distance, platform::SplineComputer& splineComput
     if (!isDefault) ShowPodiumFor(color);
     if (!_contactSubscription.active()) {
         if (BonusPlayerDetection* detection = playerDetection.get()) {
-            _contactSubscription =
-                detection->OnContactEnterEvent.SubscribeScoped([this](bool atFront) { BonusEndEnter(atFront); });
+            _contactSubscription = detection->OnContactEnterEvent.SubscribeScoped(
+                [this](bool atFront) { BonusEndEnter(atFront); });
         }
     }
 }
@@ -57,7 +57,9 @@ void BonusEnd::ShowPodiumFor(const glm::vec4& color) {
     }
 }
 
-void BonusEnd::PlayHighScoreParticle() { PlayStageEffects(*this, highScoreParticleList); }
+void BonusEnd::PlayHighScoreParticle() {
+    PlayStageEffects(*this, highScoreParticleList);
+}
 
 void BonusEnd::BonusEndEnter(bool /*atPlayerFront*/) {
     if (_arrived) return;

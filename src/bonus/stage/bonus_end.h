@@ -50,7 +50,8 @@ public:
 
     platform::Event<BonusEnd*> OnBonusEndEnter;
 
-    void Initialize(float distance, platform::SplineComputer& splineComputer, bool isDefault, const glm::vec4& color);
+    void Initialize(float distance, platform::SplineComputer& splineComputer, bool isDefault,
+                    const glm::vec4& color);
     void PlayHighScoreParticle();
     void BonusEndEnter(bool atPlayerFront);
 

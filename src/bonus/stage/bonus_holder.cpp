@@ -10,8 +10,8 @@ void BonusHolder::Start() {
     platform::GameObject* created = platform::Templates::Instantiate(bonusManagerBlueprint, &transform());
     BonusManager* stage = created ? created->GetComponent<BonusManager>() : nullptr;
     if (!stage) {
-        platform::log::Error("bonus holder '" + gameObject().name() + "': template '" + bonusManagerBlueprint +
-                             "' gives no bonus stage");
+        platform::log::Error("bonus holder '" + gameObject().name() + "': template '" +
+                             bonusManagerBlueprint + "' gives no bonus stage");
         return;
     }
     _stage.Reset(stage);

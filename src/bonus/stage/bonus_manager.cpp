@@ -4,8 +4,9 @@
 
 #include "bonus/rules/bonus_type_base.h"
 #include "bonus/stage/bonus_layers.h"
-#include "platform/physics/physics_system.h"
 #include "platform/core/log.h"
+#include "platform/physics/physics_system.h"
+#include "platform/scene/scene.h"
 #include "platform/scene/templates.h"
 #include "remote/publisher_extension.h"
 #include "remote/remote_keys.h"
@@ -18,10 +19,22 @@ void BonusManager::Construct(const platform::SplinePositioner& constructPosition
     if (!own) return;
     own->SetSpline(constructPositioner.spline());
     own->SetPercent(constructPositioner.percent());
+    if (platform::SplineComputer* path = splineComputer.get(); path && path->transform().parent()) {
+        path->transform().SetParent(nullptr, true);
+        _ownsDetachedPath = true;
+    }
+}
+
+void BonusManager::OnDestroy() {
+    if (!_ownsDetachedPath) return;
+    if (platform::SplineComputer* path = splineComputer.get(); path && !path->gameObject().destroyPending()) {
+        platform::Destroy(path->gameObject());
+    }
 }
 
 void BonusManager::SetRemoteVariables() {
-    isDefaultBonus = PublisherExtension::GetRemoteBool(RemoteKeys::BonusTypeSwitch, DefaultValueKeys::BonusTypeSwitch);
+    isDefaultBonus =
+        PublisherExtension::GetRemoteBool(RemoteKeys::BonusTypeSwitch, DefaultValueKeys::BonusTypeSwitch);
 }
 
 bool BonusManager::EnsurePathLength(float distanceFromStart) {
@@ -44,7 +57,8 @@ bool BonusManager::EnsurePathLength(float distanceFromStart) {
 }
 
 void BonusManager::Awake() {
-    if (platform::PhysicsSystem* physics = platform::PhysicsSystem::Current()) ConfigureBonusPhysicsLayers(physics->world());
+    if (platform::PhysicsSystem* physics = platform::PhysicsSystem::Current())
+        ConfigureBonusPhysicsLayers(physics->world());
 }
 
 void BonusManager::Start() {

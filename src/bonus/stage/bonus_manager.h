@@ -36,7 +36,10 @@ public:
     platform::SplineComputer* SplineComputer() const { return splineComputer.get(); }
 
     // Puts the stage's positioner on the path of `constructPositioner` at the same place, so
-    // that the stage stands at that point of the track.
+    // that the stage stands at that point of the track. The stage path's holder then moves to
+    // the scene root where it stands (every read of a path composes its holder's chain of
+    // parents, and the stage objects read the stage path many times a frame); the stage
+    // destroys it with itself.
     void Construct(const platform::SplinePositioner& constructPositioner);
     void SetRemoteVariables();
     // Carries the stage path's last point on along its end direction until the path is at
@@ -48,9 +51,11 @@ public:
     // Sets the stage's physics layers in the current physics world (bonus_layers.h).
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
 
 private:
     platform::Ref<BonusTypeBase> _bonusType;
+    bool _ownsDetachedPath = false;
 };
 
 }  // namespace Game

@@ -73,7 +73,9 @@ void BonusPlayerDetection::Update() {
     }
 }
 
-void BonusPlayerDetection::OnDisable() { StopAllRoutines(); }
+void BonusPlayerDetection::OnDisable() {
+    StopAllRoutines();
+}
 
 void BonusPlayerDetection::ContactEnter(const platform::Contact& contact) {
     if (IsPlayerBonusCollider(contact.otherInstanceId)) OnContactEnterEvent.Raise(atPlayerFront);

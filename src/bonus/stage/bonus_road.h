@@ -21,7 +21,8 @@ public:
     platform::Ref<platform::MeshRenderer> myRenderer;
     platform::Ref<platform::SplinePositioner> splinePositioner;
 
-    void Initialize(float distance, platform::SplineComputer& splineComputer, const glm::vec4& color, float scale);
+    void Initialize(float distance, platform::SplineComputer& splineComputer, const glm::vec4& color,
+                    float scale);
 
     platform::SplinePositioner* Positioner() const { return splinePositioner.get(); }
 };

@@ -30,7 +30,8 @@ void RegisterBonusStageTemplates() {
 
 std::string BonusStageTemplateFor(std::string_view bonusStageName) {
     if (!bonusStageName.empty() && bonusStageName != kDefaultBonusStageName) {
-        platform::log::Error("bonus stage '" + std::string(bonusStageName) + "' is unknown; the default stage is used");
+        platform::log::Error("bonus stage '" + std::string(bonusStageName) +
+                             "' is unknown; the default stage is used");
     }
     return BonusTemplateNames::Stage;
 }
@@ -50,7 +51,8 @@ platform::GameObject& AddBonusHolder(platform::Scene& scene, platform::Transform
 void InstallBonusStage() {
     RegisterBonusStageTemplates();
     Content::SetLevelBonusStageBuilder([](const Content::LevelBonusStageBuild& build) {
-        AddBonusHolder(build.scene, build.levelRoot, build.mainRoad, BonusStageTemplateFor(build.level.bonusStage));
+        AddBonusHolder(build.scene, build.levelRoot, build.mainRoad,
+                       BonusStageTemplateFor(build.level.bonusStage));
     });
 }
 

@@ -5,7 +5,7 @@
 //     BonusPath             track's end) and the straight stage path along its +z
 //   "BonusTypeDefault"      the default rule set, with its end and high-score post
 //   "BonusTypeAlternative"  the alternative rule set, with its end and high-score post
-//   "BonusWallDefault"      a solid block of 4 x 2 BonusCube pieces with "Lv n" over it
+//   "BonusWallDefault"      a solid block of 4 BonusCube pieces with "Lv n" over it
 //   "BonusWallAlternative"  a row of 3 BonusBreakable pieces with the wall's number
 //   "BonusCube", "BonusBreakable"   the pieces
 //   "BonusRoad"             a road piece (8 wide, 2 long before its stretch)

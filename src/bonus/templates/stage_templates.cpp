@@ -12,6 +12,7 @@
 #include "bonus/stage/bonus_end_podium.h"
 #include "bonus/stage/bonus_high_score.h"
 #include "bonus/stage/bonus_manager.h"
+#include "bonus/stage/bonus_piece_pool.h"
 #include "bonus/stage/bonus_player_detection.h"
 #include "bonus/stage/bonus_road.h"
 #include "bonus/templates/bonus_templates.h"
@@ -46,6 +47,7 @@ platform::GameObject& BuildStage(platform::Scene& scene, platform::Transform* pa
         platform::ControlPointsAt({{0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, kStagePathLength}}));
     path.SetSampleSpacing(kStagePathSampleSpacing);
     root.AddComponent<BonusEffects>();
+    root.AddComponent<BonusPiecePool>();
     auto& stage = root.AddComponent<BonusManager>();
     stage.splinePositioner = &positioner;
     stage.splineComputer = &path;
@@ -55,14 +57,16 @@ platform::GameObject& BuildStage(platform::Scene& scene, platform::Transform* pa
 }
 
 // The parts both rule sets share: their positioner, the end and the post under them.
-void AuthorRuleSet(platform::Scene& scene, platform::GameObject& root, BonusTypeBase& rules, const char* wallTemplate) {
+void AuthorRuleSet(platform::Scene& scene, platform::GameObject& root, BonusTypeBase& rules,
+                   const char* wallTemplate) {
     rules.splinePositioner = &root.AddComponent<platform::SplinePositioner>();
     rules.bonusWallBlueprint = wallTemplate;
     rules.roadBlueprint = BonusTemplateNames::Road;
     rules.finishGradient = RowGradient();
     platform::GameObject* end = platform::Templates::Instantiate(BonusTemplateNames::End, &root.transform());
     rules.bonusEnd = end ? end->GetComponent<BonusEnd>() : nullptr;
-    platform::GameObject* post = platform::Templates::Instantiate(BonusTemplateNames::HighScore, &root.transform());
+    platform::GameObject* post =
+        platform::Templates::Instantiate(BonusTemplateNames::HighScore, &root.transform());
     rules.highScoreObject = post ? post->GetComponent<BonusHighScore>() : nullptr;
     (void)scene;
 }
@@ -85,9 +89,9 @@ platform::GameObject& BuildRoad(platform::Scene& scene, platform::Transform* par
     platform::GameObject& root = scene.CreateGameObject(BonusTemplateNames::Road, parent);
     auto& road = root.AddComponent<BonusRoad>();
     road.splinePositioner = &root.AddComponent<platform::SplinePositioner>();
-    platform::MeshRenderer& surface =
-        AddShape(scene, root.transform(), "Surface", UnitBox(), kWhite, glm::vec3(0.0f, -kRoadThickness * 0.5f, 0.0f),
-                 glm::vec3(kRoadWidth, kRoadThickness, kRoadPieceLength));
+    platform::MeshRenderer& surface = AddShape(scene, root.transform(), "Surface", UnitBox(), kWhite,
+                                               glm::vec3(0.0f, -kRoadThickness * 0.5f, 0.0f),
+                                               glm::vec3(kRoadWidth, kRoadThickness, kRoadPieceLength));
     surface.SetSharedMaterial(1, platform::MakeMaterial("RoadSide", kDark));
     road.myRenderer = &surface;
     return root;
@@ -96,29 +100,32 @@ platform::GameObject& BuildRoad(platform::Scene& scene, platform::Transform* par
 // One podium: a base tinted by the stage, a top the ball lands on and a bounce of the top
 // ("Podium" state) once the ball sits on it. Variants differ in shape.
 platform::GameObject& BuildPodium(platform::Scene& scene, platform::Transform* parent, int variant) {
-    const std::string name = BonusTemplateNames::PodiumPrefix + std::string(1, static_cast<char>('A' + variant));
+    const std::string name =
+        BonusTemplateNames::PodiumPrefix + std::string(1, static_cast<char>('A' + variant));
     platform::GameObject& root = scene.CreateGameObject(name, parent);
     const float height = 1.0f + 0.5f * static_cast<float>(variant);
     const bool round = variant != 1;
     const platform::MeshRef& mesh = round ? UnitCylinder() : UnitBox();
     AddShape(scene, root.transform(), "Base", mesh, kDark, glm::vec3(0.0f, height * 0.5f, 0.0f),
              glm::vec3(4.0f, height, 4.0f));
-    platform::MeshRenderer& top = AddShape(scene, root.transform(), "Top", mesh, kGold,
-                                           glm::vec3(0.0f, height + 0.15f, 0.0f), glm::vec3(3.4f, 0.3f, 3.4f));
+    platform::MeshRenderer& top =
+        AddShape(scene, root.transform(), "Top", mesh, kGold, glm::vec3(0.0f, height + 0.15f, 0.0f),
+                 glm::vec3(3.4f, 0.3f, 3.4f));
     platform::GameObject& seat = scene.CreateGameObject("Seat", &root.transform());
     seat.transform().SetLocalPosition(glm::vec3(0.0f, height + 0.3f, 0.0f));
     auto& podium = root.AddComponent<BonusEndPodium>();
     podium.podiumInteractionTransform = &seat;
     auto& animator = root.AddComponent<platform::Animator>();
     const float restY = top.transform().localScale().y;
-    const int bounce =
-        platform::BindTransformChannel(animator, "TopScaleY", top.gameObject(), platform::TransformChannel::LocalScaleY);
+    const int bounce = platform::BindTransformChannel(animator, "TopScaleY", top.gameObject(),
+                                                      platform::TransformChannel::LocalScaleY);
     animator.AddState({.name = "Idle"});
     animator.AddState({.name = std::string(BonusEndPodium::Podium),
                        .procedural =
                            [bounce, restY](const platform::MotionTime& time, platform::AnimationPose& pose) {
                                const float t = std::min(time.seconds, 0.6f) / 0.6f;
-                               pose.Set(bounce, restY * (1.0f + 0.6f * std::sin(t * std::numbers::pi_v<float>)));
+                               pose.Set(bounce,
+                                        restY * (1.0f + 0.6f * std::sin(t * std::numbers::pi_v<float>)));
                            },
                        .lengthSeconds = 0.6f});
     podium.myAnimator = &animator;
@@ -156,8 +163,9 @@ platform::GameObject& BuildEnd(platform::Scene& scene, platform::Transform* pare
         end.alternativeObjectList.emplace_back(podium.GetComponent<BonusEndPodium>());
         podium.SetActive(false);
     }
-    end.alternativeBonusEndRendererList.emplace_back(&AddShape(
-        scene, root.transform(), "PodiumRing", UnitCylinder(), kWhite, glm::vec3(0.0f, 0.02f, 3.0f), glm::vec3(6.0f, 0.04f, 6.0f)));
+    end.alternativeBonusEndRendererList.emplace_back(
+        &AddShape(scene, root.transform(), "PodiumRing", UnitCylinder(), kWhite, glm::vec3(0.0f, 0.02f, 3.0f),
+                  glm::vec3(6.0f, 0.04f, 6.0f)));
     end.highScoreParticleList = {BonusTemplateNames::HighScoreBurst};
     return root;
 }
@@ -170,9 +178,10 @@ platform::GameObject& BuildHighScore(platform::Scene& scene, platform::Transform
         AddShape(scene, root.transform(), "Pole", UnitCylinder(), kWhite, glm::vec3(x, 1.75f, 0.0f),
                  glm::vec3(0.25f, 3.5f, 0.25f));
     }
-    AddShape(scene, root.transform(), "Sign", UnitBox(), kGold, glm::vec3(kRoadWidth * 0.5f + 0.4f, 3.8f, 0.0f),
-             glm::vec3(2.4f, 0.9f, 0.15f));
-    AddLabel(scene, root.transform(), "Text", "BEST", glm::vec3(kRoadWidth * 0.5f + 0.4f, 3.8f, -0.15f), 0.5f);
+    AddShape(scene, root.transform(), "Sign", UnitBox(), kGold,
+             glm::vec3(kRoadWidth * 0.5f + 0.4f, 3.8f, 0.0f), glm::vec3(2.4f, 0.9f, 0.15f));
+    AddLabel(scene, root.transform(), "Text", "BEST", glm::vec3(kRoadWidth * 0.5f + 0.4f, 3.8f, -0.15f),
+             0.5f);
     return root;
 }
 
@@ -186,9 +195,12 @@ void RegisterStageTemplates() {
     platform::Templates::Register(BonusTemplateNames::End, BuildEnd);
     platform::Templates::Register(BonusTemplateNames::HighScore, BuildHighScore);
     for (int variant = 0; variant < kPodiumVariants; ++variant) {
-        const std::string name = BonusTemplateNames::PodiumPrefix + std::string(1, static_cast<char>('A' + variant));
-        platform::Templates::Register(name, [variant](platform::Scene& scene, platform::Transform* parent)
-                                                -> platform::GameObject& { return BuildPodium(scene, parent, variant); });
+        const std::string name =
+            BonusTemplateNames::PodiumPrefix + std::string(1, static_cast<char>('A' + variant));
+        platform::Templates::Register(
+            name, [variant](platform::Scene& scene, platform::Transform* parent) -> platform::GameObject& {
+                return BuildPodium(scene, parent, variant);
+            });
     }
 }
 

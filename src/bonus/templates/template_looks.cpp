@@ -42,28 +42,29 @@ platform::TextLabel& AddLabel(platform::Scene& scene, platform::Transform& paren
 void RegisterBurst(const std::string& name, const glm::vec4& color, int count, float lift) {
     platform::ParticleEmitterSettings settings;
     settings.maxParticles = count;
-    settings.duration = 0.6f;
+    settings.duration = 0.3f;
     settings.loop = false;
     settings.playOnEnable = false;
     settings.ratePerSecond = 0.0f;
     settings.burstCount = count;
-    settings.lifetimeMin = 0.4f;
-    settings.lifetimeMax = 0.8f;
+    settings.lifetimeMin = 0.3f;
+    settings.lifetimeMax = 0.5f;
     settings.speedMin = 3.0f;
     settings.speedMax = 7.0f;
     settings.spreadAngle = 70.0f;
     settings.startColor = color;
     settings.endColor = glm::vec4(glm::vec3(color), 0.0f);
     settings.shape = platform::ParticleShape::Square;
-    platform::Templates::Register(name, [settings, lift, name](platform::Scene& scene, platform::Transform* parent)
-                                            -> platform::GameObject& {
-        platform::GameObject& root = scene.CreateGameObject(name, parent);
-        platform::GameObject& object = scene.CreateGameObject("Emitter", &root.transform());
-        object.transform().SetLocalPosition(glm::vec3(0.0f, lift, 0.0f));
-        auto& emitter = object.AddComponent<platform::ParticleEmitter>(settings);
-        object.AddComponent<EffectAutoHide>().emitter = &emitter;
-        return root;
-    });
+    platform::Templates::Register(
+        name,
+        [settings, lift, name](platform::Scene& scene, platform::Transform* parent) -> platform::GameObject& {
+            platform::GameObject& root = scene.CreateGameObject(name, parent);
+            platform::GameObject& object = scene.CreateGameObject("Emitter", &root.transform());
+            object.transform().SetLocalPosition(glm::vec3(0.0f, lift, 0.0f));
+            auto& emitter = object.AddComponent<platform::ParticleEmitter>(settings);
+            object.AddComponent<EffectAutoHide>().emitter = &emitter;
+            return root;
+        });
 }
 
 }  // namespace Game::BonusLooks

@@ -21,11 +21,12 @@ namespace {
 
 using namespace BonusLooks;
 
-// The default wall is built at half size and scaled 2: its 4 x 2 pieces are 2-unit blocks and
-// the whole block spans the 8-unit road.
-constexpr float kDefaultWallScale = 2.0f;
+// The default wall is built in unit blocks and scaled: its 4 pieces are blocks 2 wide, 3 high
+// and 2 deep, and the whole wall spans the 8-unit road. (Each piece becomes a flying body when
+// the wall breaks, so the row keeps to one row of four.)
+constexpr glm::vec3 kDefaultWallScale{2.0f, 3.0f, 2.0f};
 constexpr int kDefaultWallWidth = 4;
-constexpr int kDefaultWallHeight = 2;
+constexpr int kDefaultWallHeight = 1;
 constexpr float kWallColliderDepth = 1.0f;
 
 // A unit box whose base stands on its origin (the breakable's model, scaled up from the road).
@@ -40,7 +41,8 @@ const platform::MeshRef& BlockStandingOnOrigin() {
 
 // The wall root's shared parts: positioner, the detection of the ball and the wall's collider
 // (a trigger across the road, `size` in wall-local units, standing on the road).
-BonusPlayerDetection& AddWallDetection(platform::GameObject& wall, const glm::vec3& size, platform::Ref<platform::Collider>& collider) {
+BonusPlayerDetection& AddWallDetection(platform::GameObject& wall, const glm::vec3& size,
+                                       platform::Ref<platform::Collider>& collider) {
     auto& positioner = wall.AddComponent<platform::SplinePositioner>();
     auto& box = wall.AddComponent<platform::BoxCollider>();
     box.SetIsTrigger(true);
@@ -57,7 +59,7 @@ BonusPlayerDetection& AddWallDetection(platform::GameObject& wall, const glm::ve
 
 platform::GameObject& BuildWallDefault(platform::Scene& scene, platform::Transform* parent) {
     platform::GameObject& root = scene.CreateGameObject(BonusTemplateNames::WallDefault, parent);
-    root.transform().SetLocalScale(glm::vec3(kDefaultWallScale));
+    root.transform().SetLocalScale(kDefaultWallScale);
     platform::Ref<platform::Collider> collider;
     AddWallDetection(root, glm::vec3(kDefaultWallWidth, kDefaultWallHeight, kWallColliderDepth), collider);
     auto& wall = root.AddComponent<BonusWallDefault>();
@@ -76,7 +78,7 @@ platform::GameObject& BuildWallDefault(platform::Scene& scene, platform::Transfo
     ground.SetCenter(glm::vec3(0.0f, -0.1f, 3.0f));
     wall.groundCollider = &ground;
     wall.multiplierText = &AddLabel(scene, root.transform(), "MultiplierText", "",
-                                    glm::vec3(0.0f, kDefaultWallHeight + 0.6f, 0.0f), 0.5f);
+                                    glm::vec3(0.0f, kDefaultWallHeight + 0.3f, 0.0f), 0.5f);
     wall.successParticleList = {BonusTemplateNames::WallBurst};
     wall.highScoreParticleList = {BonusTemplateNames::HighScoreBurst};
     return root;
@@ -98,13 +100,15 @@ platform::GameObject& BuildWallAlternative(platform::Scene& scene, platform::Tra
 platform::GameObject& BuildCube(platform::Scene& scene, platform::Transform* parent) {
     platform::GameObject& root = scene.CreateGameObject(BonusTemplateNames::Cube, parent);
     root.SetLayer(kBonusDebrisLayer);
-    root.AddComponent<platform::MeshRenderer>(UnitBox(), std::vector<platform::MaterialRef>{
-                                                            platform::MakeMaterial("BonusCube", kWhite)});
+    root.AddComponent<platform::MeshRenderer>(
+        UnitBox(), std::vector<platform::MaterialRef>{platform::MakeMaterial("BonusCube", kWhite)});
     auto& body = root.AddComponent<platform::Rigidbody>();
     body.SetMass(0.5f);
     body.SetDrag(0.1f);
     root.AddComponent<platform::BoxCollider>();
     root.AddComponent<BonusCube>();
+    // Made hidden, so that its body joins the physics world only when the piece is shown.
+    root.SetActive(false);
     return root;
 }
 
@@ -114,15 +118,16 @@ platform::GameObject& BuildBreakable(platform::Scene& scene, platform::Transform
     box.SetIsTrigger(true);
     auto& piece = root.AddComponent<BonusBreakable>();
     // The model is the block itself: a unit box standing on the road, scaled by Initialize.
-    platform::MeshRenderer& block = AddShape(scene, root.transform(), "Model", UnitBox(), kWhite, glm::vec3(0.0f),
-                                             glm::vec3(1.0f));
+    platform::MeshRenderer& block =
+        AddShape(scene, root.transform(), "Model", UnitBox(), kWhite, glm::vec3(0.0f), glm::vec3(1.0f));
     block.SetMesh(BlockStandingOnOrigin());
     piece.modelRoot = &block.gameObject();
     piece.myRenderer = &block;
-    piece.myText = &AddLabel(scene, root.transform(), "Number", "", glm::vec3(0.0f, BonusBreakable::kLabelHeight, 0.0f), 1.0f);
-    platform::MeshRenderer& sign = AddShape(scene, root.transform(), "MoneySign", UnitCylinder(), kGold,
-                                            glm::vec3(0.0f, BonusBreakable::kMoneySignHeight, 0.0f),
-                                            glm::vec3(0.6f, 0.08f, 0.6f));
+    piece.myText = &AddLabel(scene, root.transform(), "Number", "",
+                             glm::vec3(0.0f, BonusBreakable::kLabelHeight, 0.0f), 1.0f);
+    platform::MeshRenderer& sign =
+        AddShape(scene, root.transform(), "MoneySign", UnitCylinder(), kGold,
+                 glm::vec3(0.0f, BonusBreakable::kMoneySignHeight, 0.0f), glm::vec3(0.6f, 0.08f, 0.6f));
     sign.transform().SetLocalEulerAngles(glm::vec3(90.0f, 0.0f, 0.0f));
     piece.moneyObject = &sign.gameObject();
     piece.breakParticleList = {BonusTemplateNames::BreakBurst};
@@ -133,10 +138,10 @@ platform::GameObject& BuildBreakable(platform::Scene& scene, platform::Transform
 }  // namespace
 
 void RegisterWallTemplates() {
-    RegisterBurst(BonusTemplateNames::WallBurst, kWhite, 24, 1.5f);
-    RegisterBurst(BonusTemplateNames::HighScoreBurst, kGold, 40, 2.5f);
-    RegisterBurst(BonusTemplateNames::BreakBurst, kWhite, 20, 1.25f);
-    RegisterBurst(BonusTemplateNames::MoneyBurst, kGold, 12, 2.9f);
+    RegisterBurst(BonusTemplateNames::WallBurst, kWhite, 12, 1.5f);
+    RegisterBurst(BonusTemplateNames::HighScoreBurst, kGold, 32, 2.5f);
+    RegisterBurst(BonusTemplateNames::BreakBurst, kWhite, 10, 1.25f);
+    RegisterBurst(BonusTemplateNames::MoneyBurst, kGold, 6, 2.9f);
     platform::Templates::Register(BonusTemplateNames::WallDefault, BuildWallDefault);
     platform::Templates::Register(BonusTemplateNames::WallAlternative, BuildWallAlternative);
     platform::Templates::Register(BonusTemplateNames::Cube, BuildCube);

@@ -10,10 +10,12 @@
 
 namespace Game {
 
-void BonusBreakable::Awake() { _rigidbody.Reset(GetComponent<platform::Rigidbody>()); }
+void BonusBreakable::Awake() {
+    _rigidbody.Reset(GetComponent<platform::Rigidbody>());
+}
 
-void BonusBreakable::Initialize(const glm::vec3& position, platform::Transform& parent, BonusWallAlternative& wall,
-                                float cubeScale, bool isBonus) {
+void BonusBreakable::Initialize(const glm::vec3& position, platform::Transform& parent,
+                                BonusWallAlternative& wall, float cubeScale, bool isBonus) {
     _bonusWallAlternative.Reset(&wall);
     if (!_rigidbody) _rigidbody.Reset(GetComponent<platform::Rigidbody>());
     transform().SetParent(&parent, false);
@@ -42,7 +44,8 @@ void BonusBreakable::SetColor(const glm::vec4& color) {
 }
 
 void BonusBreakable::SetBreakColor(const glm::vec4& color) {
-    if (platform::MeshRenderer* renderer = myBreakParticleRenderer.get()) renderer->InstanceMaterial(0).color = color;
+    if (platform::MeshRenderer* renderer = myBreakParticleRenderer.get())
+        renderer->InstanceMaterial(0).color = color;
     _breakColor = color;
 }
 
@@ -82,7 +85,9 @@ void BonusBreakable::BonusWallHit() {
     DestroyMe();
 }
 
-void BonusBreakable::ReturnToThePool() { _isDone = true; }
+void BonusBreakable::ReturnToThePool() {
+    _isDone = true;
+}
 
 void BonusBreakable::SetAwake(bool awake) {
     if (auto* box = GetComponent<platform::BoxCollider>()) box->SetEnabled(awake && !_destroyed);

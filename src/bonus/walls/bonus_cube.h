@@ -2,23 +2,25 @@
 // BonusCube: a piece of a default bonus wall, and the wall's solid placeholder block.
 //
 // A piece is: hidden and frozen (its object inactive, so it costs the physics nothing) ->
-// loose (OpenCubeCollision: shown, unfrozen, gravity on) -> destroyed (ReturnToThePool: it
-// leaves its wall's list and is hidden for good; its object goes with the level, as taking
-// objects out of a large scene one by one costs a pass over the whole scene each). Debris
-// lives on its own physics layer (bonus_layers.h): it lands on the walls' ground and knocks
-// other debris, but never touches the ball. Once the ball's explosion push has
-// reached it, a loose piece is debris: it is returned as soon as its body falls asleep, drops
-// `fallLimit` below the road or has flown for `debrisLifetime` seconds, so settled debris
-// never lingers in the physics world.
+// loose (OpenCubeCollision: shown, unfrozen, gravity on; asleep at rest until the push wakes
+// it) -> returned (ReturnToThePool: it leaves its wall's list and goes back, hidden, to the
+// stage's BonusPiecePool, which hands it to the next wall; outside a stage it is only hidden).
+// Once the ball's explosion push has reached it, a loose piece is debris: it flies under the
+// pool's holder and is returned as soon as its body falls asleep, drops `fallLimit` below the
+// wall's base or has flown for `debrisLifetime` seconds, so settled debris never lingers in
+// the physics world. Debris lives on its own physics layer (bonus_layers.h): it lands on the
+// walls' ground and touches nothing else.
 // The placeholder is the same template used as a plain block (UseAsPlaceholder): its body and
 // collider stay off; the wall's own collider stops the ball.
 
+#include <string>
+
 #include <glm/glm.hpp>
 
+#include "bonus/walls/bonus_cube_base.h"
 #include "platform/core/ref.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/mesh_renderer.h"
-#include "bonus/walls/bonus_cube_base.h"
 
 namespace Game {
 
@@ -33,12 +35,17 @@ public:
     float debrisLifetime = 0.8f;  // seconds after the push
     float fallLimit = 5.0f;       // world units below the wall's base
 
-    void Initialize(const glm::vec3& localPosition, platform::Transform& parent, BonusWallDefault& wall);
-    void UseAsPlaceholder(platform::Transform& parent, const glm::vec3& localPosition, const glm::vec3& localScale);
+    // Makes the piece `wall`'s, hidden and frozen at `localPosition` under `parent`; a piece
+    // taken again from the stage's pool starts over. `templateName` names its pool.
+    void Initialize(const glm::vec3& localPosition, platform::Transform& parent, BonusWallDefault& wall,
+                    const std::string& templateName = {});
+    void UseAsPlaceholder(platform::Transform& parent, const glm::vec3& localPosition,
+                          const glm::vec3& localScale);
     void SetColor(const glm::vec4& color);
 
     bool IsLoose() const { return _isLoose; }
     bool IsDebris() const { return _isDebris; }
+    bool IsReturned() const { return _returned; }
     platform::Rigidbody* Body() const { return _rigidbody.get(); }
 
     void AdditionalGravity(float additionalGravity) override;
@@ -48,6 +55,7 @@ public:
     void SetDistance(const glm::vec3& localPosition) override;
 
     void Awake() override;
+    void FixedUpdate() override { ++_stepsSinceOpen; }
     void Update() override;
 
 private:
@@ -56,11 +64,14 @@ private:
     platform::Ref<platform::MeshRenderer> _renderer;
     platform::Ref<platform::Rigidbody> _rigidbody;
     platform::Ref<BonusWallDefault> _bonusWallDefault;
+    std::string _templateName;
     float _debrisSeconds = 0.0f;
     float _baseHeight = 0.0f;
     bool _isLoose = false;
     bool _isDebris = false;
     bool _returned = false;
+    bool _restPending = false;
+    int _stepsSinceOpen = 0;
 };
 
 }  // namespace Game

@@ -14,7 +14,8 @@ namespace Game {
 void BonusWallAlternative::Initialize(BonusTypeBase& bonusType, platform::SplineComputer& splineComputer,
                                       float distance, int wallNumber, const glm::vec4& color, int wallOrder,
                                       bool isBonus, bool isFirst) {
-    BonusWallBase::Initialize(bonusType, splineComputer, distance, wallNumber, color, wallOrder, isBonus, isFirst);
+    BonusWallBase::Initialize(bonusType, splineComputer, distance, wallNumber, color, wallOrder, isBonus,
+                              isFirst);
     _pieceSubscriptions.clear();
     if (width <= 0) return;
     const float s = static_cast<float>(roadWidth) / static_cast<float>(width);
@@ -22,10 +23,12 @@ void BonusWallAlternative::Initialize(BonusTypeBase& bonusType, platform::Spline
     const glm::vec4 breakColor = BreakColor();
     for (int column = 1; column <= width; ++column) {
         for (int row = 0; row < height; ++row) {
-            platform::GameObject* created = platform::Templates::Instantiate(bonusCubeBlueprint, &transform());
+            platform::GameObject* created =
+                platform::Templates::Instantiate(bonusCubeBlueprint, &transform());
             BonusBreakable* piece = created ? created->GetComponent<BonusBreakable>() : nullptr;
             if (!piece) {
-                platform::log::Error("bonus wall: piece template '" + bonusCubeBlueprint + "' gives no BonusBreakable");
+                platform::log::Error("bonus wall: piece template '" + bonusCubeBlueprint +
+                                     "' gives no BonusBreakable");
                 if (created) platform::Destroy(*created);
                 return;
             }
@@ -33,7 +36,8 @@ void BonusWallAlternative::Initialize(BonusTypeBase& bonusType, platform::Spline
             piece->Initialize(local, transform(), *this, s, IsBonusWall);
             piece->SetColor(color);
             piece->SetBreakColor(breakColor);
-            _pieceSubscriptions.push_back(piece->OnPlayerHit.SubscribeScoped([this](bool hit) { FireOnPlayerEnter(hit); }));
+            _pieceSubscriptions.push_back(
+                piece->OnPlayerHit.SubscribeScoped([this](bool hit) { FireOnPlayerEnter(hit); }));
             AddCube(*piece);
         }
     }
@@ -47,10 +51,12 @@ glm::vec4 BonusWallAlternative::BreakColor() const {
 }
 
 void BonusWallAlternative::SetRemoteVariables() {
-    additionalPlayerSpeed = PublisherExtension::GetRemoteFloat(
-        RemoteKeys::AlternativeBonusPlayerAdditionalSpeedPerWall, DefaultValueKeys::AlternativeBonusPlayerAdditionalSpeedPerWall);
-    maxAdditionalPlayerSpeed = PublisherExtension::GetRemoteFloat(
-        RemoteKeys::AlternativeBonusMaxPlayerAdditionalSpeed, DefaultValueKeys::AlternativeBonusMaxPlayerAdditionalSpeed);
+    additionalPlayerSpeed =
+        PublisherExtension::GetRemoteFloat(RemoteKeys::AlternativeBonusPlayerAdditionalSpeedPerWall,
+                                           DefaultValueKeys::AlternativeBonusPlayerAdditionalSpeedPerWall);
+    maxAdditionalPlayerSpeed =
+        PublisherExtension::GetRemoteFloat(RemoteKeys::AlternativeBonusMaxPlayerAdditionalSpeed,
+                                           DefaultValueKeys::AlternativeBonusMaxPlayerAdditionalSpeed);
 }
 
 bool BonusWallAlternative::CheckSuccessMigration() const {

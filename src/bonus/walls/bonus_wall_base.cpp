@@ -15,7 +15,9 @@ bool BonusWallBase::InBonusState() {
     return states && states->CurrentState() == GameState::Bonus;
 }
 
-PlayerManager* BonusWallBase::Player() { return PlayerManager::Instance(); }
+PlayerManager* BonusWallBase::Player() {
+    return PlayerManager::Instance();
+}
 
 size_t BonusWallBase::LiveCubeCount() const {
     size_t count = 0;
@@ -23,8 +25,9 @@ size_t BonusWallBase::LiveCubeCount() const {
     return count;
 }
 
-void BonusWallBase::Initialize(BonusTypeBase& bonusType, platform::SplineComputer& splineComputer, float distance,
-                               int wallNumber, const glm::vec4& color, int wallOrder, bool isBonus, bool isFirst) {
+void BonusWallBase::Initialize(BonusTypeBase& bonusType, platform::SplineComputer& splineComputer,
+                               float distance, int wallNumber, const glm::vec4& color, int wallOrder,
+                               bool isBonus, bool isFirst) {
     _bonusCubeList.clear();
     _removedCubeList.clear();
     _bonusType.Reset(&bonusType);
@@ -92,7 +95,8 @@ void BonusWallBase::SetAwake(bool awake) {
 }
 
 void BonusWallBase::ApplyAwake() {
-    if (BonusPlayerDetection* detection = _playerDetector.get()) detection->SetEnabled(IsWallActive && _awake);
+    if (BonusPlayerDetection* detection = _playerDetector.get())
+        detection->SetEnabled(IsWallActive && _awake);
     if (platform::Collider* collider = myCollider.get()) collider->SetEnabled(_awake && !_isDecided);
     const bool awake = _awake;
     ForEachLiveCube([awake](BonusCubeBase& cube) { cube.SetAwake(awake); });
@@ -103,10 +107,18 @@ void BonusWallBase::RemoveQueuedCubes() {
     std::erase_if(_bonusCubeList, [this](const platform::Ref<BonusCubeBase>& cube) {
         BonusCubeBase* alive = cube.get();
         if (!alive) return true;
-        return std::any_of(_removedCubeList.begin(), _removedCubeList.end(),
-                           [alive](const platform::Ref<BonusCubeBase>& queued) { return queued.get() == alive; });
+        return std::any_of(
+            _removedCubeList.begin(), _removedCubeList.end(),
+            [alive](const platform::Ref<BonusCubeBase>& queued) { return queued.get() == alive; });
     });
     _removedCubeList.clear();
+}
+
+bool BonusWallBase::IsQueued(const BonusCubeBase* cube) const {
+    for (const auto& queued : _removedCubeList) {
+        if (queued.get() == cube) return true;
+    }
+    return false;
 }
 
 void BonusWallBase::RemoveCubeOnList(BonusCubeBase* cube) {
@@ -137,7 +149,9 @@ void BonusWallBase::ActivateWall() {
     if (BonusPlayerDetection* detection = _playerDetector.get()) detection->SetEnabled(_awake);
 }
 
-void BonusWallBase::PlayHighScoreParticle() { PlayStageEffects(*this, highScoreParticleList); }
+void BonusWallBase::PlayHighScoreParticle() {
+    PlayStageEffects(*this, highScoreParticleList);
+}
 
 void BonusWallBase::JobDone() {
     ForEachLiveCube([](BonusCubeBase& cube) { cube.ReturnToThePool(); });

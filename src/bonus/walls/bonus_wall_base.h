@@ -56,7 +56,7 @@ class BonusWallBase : public platform::Component {
 public:
     // --- authored ----------------------------------------------------------------------
     platform::Ref<platform::Collider> myCollider;
-    EffectNameList successParticleList;    // effect templates, played at the wall
+    EffectNameList successParticleList;  // effect templates, played at the wall
     EffectNameList highScoreParticleList;
     bool hasAdditionalGravity = false;
     float additionalGravityForce = 0.0f;  // velocity change per frame, world units/s
@@ -87,9 +87,9 @@ public:
     platform::Event<BonusWallBase*, bool> onPlayerHit;
 
     // --- operations --------------------------------------------------------------------
-    virtual void Initialize(BonusTypeBase& bonusType, platform::SplineComputer& splineComputer, float distance,
-                            int wallNumber, const glm::vec4& color, int wallOrder = 0, bool isBonus = false,
-                            bool isFirst = false);
+    virtual void Initialize(BonusTypeBase& bonusType, platform::SplineComputer& splineComputer,
+                            float distance, int wallNumber, const glm::vec4& color, int wallOrder = 0,
+                            bool isBonus = false, bool isFirst = false);
     virtual void SetRemoteVariables() {}
     void OnDisable() override;
     virtual void SubscribePlayerDetector();
@@ -121,12 +121,15 @@ protected:
     // Whether the wall hears the ball's contact through its detection (FireOnPlayerEnter);
     // a kind whose pieces report the contact answers false.
     virtual bool ListensToDetectionContact() const { return true; }
+    // Every piece of the list that still exists and has not left the wall (queued pieces may
+    // already serve another wall).
     template <class F>
     void ForEachLiveCube(F&& call) const {
         for (const auto& cube : _bonusCubeList) {
-            if (BonusCubeBase* alive = cube.get()) call(*alive);
+            if (BonusCubeBase* alive = cube.get(); alive && !IsQueued(alive)) call(*alive);
         }
     }
+    bool IsQueued(const BonusCubeBase* cube) const;
 
 private:
     platform::Ref<platform::SplinePositioner> _splinePositioner;

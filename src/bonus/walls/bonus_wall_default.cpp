@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "bonus/rules/bonus_type_base.h"
+#include "bonus/stage/bonus_piece_pool.h"
 #include "platform/core/log.h"
 #include "platform/scene/templates.h"
 #include "player/player_manager.h"
@@ -12,12 +13,14 @@
 
 namespace Game {
 
-void BonusWallDefault::Initialize(BonusTypeBase& bonusType, platform::SplineComputer& splineComputer, float distance,
-                                  int wallNumber, const glm::vec4& color, int wallOrder, bool isBonus, bool isFirst) {
+void BonusWallDefault::Initialize(BonusTypeBase& bonusType, platform::SplineComputer& splineComputer,
+                                  float distance, int wallNumber, const glm::vec4& color, int wallOrder,
+                                  bool isBonus, bool isFirst) {
     _pieceColor = color;
     _piecesBuilt = false;
     if (width > 0) _cubeCurrentScale = static_cast<float>(roadWidth) / static_cast<float>(width);
-    BonusWallBase::Initialize(bonusType, splineComputer, distance, wallNumber, color, wallOrder, isBonus, isFirst);
+    BonusWallBase::Initialize(bonusType, splineComputer, distance, wallNumber, color, wallOrder, isBonus,
+                              isFirst);
     if (platform::TextLabel* label = multiplierText.get()) {
         label->SetText(isFirst ? std::string(kFirstWallText) : kWallTextPrefix + std::to_string(WallNumber));
         label->gameObject().SetActive(true);
@@ -25,10 +28,10 @@ void BonusWallDefault::Initialize(BonusTypeBase& bonusType, platform::SplineComp
 }
 
 void BonusWallDefault::SetRemoteVariables() {
-    additionalPlayerSpeed = PublisherExtension::GetRemoteFloat(RemoteKeys::BonusPlayerAdditionalSpeedPerWall,
-                                                               DefaultValueKeys::BonusPlayerAdditionalSpeedPerWall);
-    maxAdditionalPlayerSpeed = PublisherExtension::GetRemoteFloat(RemoteKeys::BonusMaxPlayerAdditionalSpeed,
-                                                                  DefaultValueKeys::BonusMaxPlayerAdditionalSpeed);
+    additionalPlayerSpeed = PublisherExtension::GetRemoteFloat(
+        RemoteKeys::BonusPlayerAdditionalSpeedPerWall, DefaultValueKeys::BonusPlayerAdditionalSpeedPerWall);
+    maxAdditionalPlayerSpeed = PublisherExtension::GetRemoteFloat(
+        RemoteKeys::BonusMaxPlayerAdditionalSpeed, DefaultValueKeys::BonusMaxPlayerAdditionalSpeed);
 }
 
 BonusCube* BonusWallDefault::CreateCube(const glm::vec4& color) {
@@ -50,10 +53,11 @@ void BonusWallDefault::EnsurePieces() {
     const float s = _cubeCurrentScale;
     for (int column = 1; column <= width; ++column) {
         for (int row = 0; row < height; ++row) {
-            BonusCube* cube = CreateCube(_pieceColor);
+            BonusCube* cube = TakeCube();
             if (!cube) return;
             const glm::vec3 local(s * column - s / 2.0f - s * width / 2.0f, s * row + s / 2.0f, 0.0f);
-            cube->Initialize(local, transform(), *this);
+            cube->Initialize(local, transform(), *this, bonusCubeBlueprint);
+            cube->SetColor(_pieceColor);
             cube->transform().SetLocalScale(glm::vec3(s));
             AddCube(*cube);
         }
@@ -66,6 +70,16 @@ void BonusWallDefault::SetPlaceHolderObject(const glm::vec4& color) {
     cube->UseAsPlaceholder(transform(), glm::vec3(0.0f, height * 0.5f, 0.0f),
                            glm::vec3(static_cast<float>(width), static_cast<float>(height), 1.0f));
     _placeholder.Reset(cube);
+}
+
+BonusCube* BonusWallDefault::TakeCube() {
+    BonusPiecePool* pool = BonusPiecePool::For(*this);
+    if (!pool) return CreateCube(_pieceColor);
+    platform::GameObject* taken = pool->Take(bonusCubeBlueprint, transform());
+    BonusCube* cube = taken ? taken->GetComponent<BonusCube>() : nullptr;
+    if (!cube)
+        platform::log::Error("bonus wall: piece template '" + bonusCubeBlueprint + "' gives no BonusCube");
+    return cube;
 }
 
 bool BonusWallDefault::PlaceholderShown() const {
@@ -104,7 +118,8 @@ void BonusWallDefault::SuccessfulMigration() {
     if (player) {
         const platform::SplineFollower* follower = player->Follower();
         const float followerSpeed = follower ? follower->followSpeed() : player->GetSpeed();
-        if (const BonusTypeBase* rules = BonusType()) player->DecreaseNumberLevel(rules->DecreasePerWallAmountValue());
+        if (const BonusTypeBase* rules = BonusType())
+            player->DecreaseNumberLevel(rules->DecreasePerWallAmountValue());
         player->ApplyBonusSpeed(std::min(maxAdditionalPlayerSpeed, followerSpeed + additionalPlayerSpeed));
     }
     BonusWallBase::SuccessfulMigration();

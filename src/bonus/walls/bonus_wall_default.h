@@ -5,11 +5,11 @@
 // The player sees the placeholder block until the ball comes within the detection's distance
 // with an entry level at least the wall's number; then the block hides and its pieces (a
 // width x height grid of BonusCube) show. The pieces are made at that moment, so that a
-// row of solid blocks costs one block each (walls the ball never breaks never make theirs). Passing (the rule set's entry
-// level >= the number): every piece is pushed away from the ball, the label hides, the ball
-// loses DecreasePerWallAmount levels and its speed becomes min(maxAdditionalPlayerSpeed,
-// follower speed + additionalPlayerSpeed). Failing: the ball is put back onto the wall.
-// The first wall of the row reads "FINISH". JobDone only acts in game state Bonus.
+// row of solid blocks costs one block each (walls the ball never breaks never make theirs). Passing (the rule
+// set's entry level >= the number): every piece is pushed away from the ball, the label hides, the ball loses
+// DecreasePerWallAmount levels and its speed becomes min(maxAdditionalPlayerSpeed, follower speed +
+// additionalPlayerSpeed). Failing: the ball is put back onto the wall. The first wall of the row reads
+// "FINISH". JobDone only acts in game state Bonus.
 //
 // Remote: "v0_bonus_player_additional_speed_per_wall" (additionalPlayerSpeed, 6) and
 // "v0_bonus_max_player_additional_speed" (maxAdditionalPlayerSpeed, 60).
@@ -63,6 +63,8 @@ protected:
 
 private:
     BonusCube* CreateCube(const glm::vec4& color);
+    // A piece from the stage's pool (made from the template outside a stage).
+    BonusCube* TakeCube();
     // Makes the grid of pieces, once.
     void EnsurePieces();
     void ShowPieces();

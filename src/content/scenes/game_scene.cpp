@@ -10,6 +10,7 @@
 #include "platform/scene/scene_loader.h"
 #include "player/player_ball_template.h"
 #include "content/scenes/scene_view.h"
+#include "bonus/templates/bonus_templates.h"
 #include "content/track/track_content.h"
 #include "platform/scene/templates.h"
 #include "player/presentation/view/player_ball_presentation.h"
@@ -90,6 +91,7 @@ void RegisterGameContent() {
     // Object kinds are registered before the level files are loaded: the files are validated
     // against them.
     RegisterTrackContent();
+    InstallBonusStage();
     ProcessLevelCatalog() = LoadLevelCatalog(DefaultLevelsFolder());
     if (*ProcessLevelCatalog()) RegisterLevelTemplates(ProcessLevelCatalog()->value());
     platform::SceneLoader::Register(kGameSceneName, BuildGameScene);

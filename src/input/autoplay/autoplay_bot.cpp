@@ -1,8 +1,6 @@
 #include "input/autoplay/autoplay_bot.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 
 #include "input/autoplay/screen_points.h"
 #include "input/horizontal_swerve_input_controller.h"
@@ -36,6 +34,7 @@ float CentredNoise() {
 }  // namespace
 
 AutoplayBot& AddAutoplayBot(platform::Scene& scene) {
+    if (AutoplayBot* existing = scene.FindFirst<AutoplayBot>()) return *existing;
     platform::GameObject& object = scene.CreateGameObject("AutoplayBot");
     scene.DontDestroyOnLoad(object);
     return object.AddComponent<AutoplayBot>();
@@ -59,7 +58,32 @@ void AutoplayBot::FollowLevel() {
     _scan.Reset(level ? &level->gameObject() : nullptr);
     _roads.Reset(level ? level->gameObject().GetComponentInChildren<RoadManager>(true) : nullptr);
     _plannedOffset.reset();
+    _pendingAims.clear();
+    _steering.Reset();
     _startDelay.Restart();
+    _steeringDelayFrames = platform::RandomSource::Default().RangeInt(skill.steeringDelayFramesMin,
+                                                                      skill.steeringDelayFramesMax + 1);
+    DrawLapse();
+}
+
+void AutoplayBot::DrawLapse() {
+    platform::RandomSource& random = platform::RandomSource::Default();
+    const bool lapses = random.RangeFloat(0.0f, 1.0f) < skill.lapseChance;
+    _lapseStart = lapses ? random.RangeFloat(skill.lapseStartMin, skill.lapseStartMax) : -1.0;
+    _lapseFrames = lapses ? random.RangeInt(skill.lapseFramesMin, skill.lapseFramesMax + 1) : 0;
+    _lapseEndFrame = -1;
+}
+
+bool AutoplayBot::InLapse(const PlayerManager& player) {
+    if (_lapseStart < 0.0 || !player.ReadyForBonus) return false;
+    const int64_t frame = platform::Time::frameCount();
+    if (_lapseEndFrame < 0) {
+        if (player.Percent() < _lapseStart) return false;
+        _lapseEndFrame = frame + _lapseFrames;
+    }
+    if (frame < _lapseEndFrame) return true;
+    _lapseStart = -1.0;
+    return false;
 }
 
 void AutoplayBot::LateUpdate() {
@@ -112,9 +136,13 @@ void AutoplayBot::StartLevel(const platform::InputSystem& input) {
     HorizontalSwerveInputController* controller = player ? player->PlayerController() : nullptr;
     const bool ballReady = controller && player->IsInitialized() && controller->IsInitialized() &&
                            !LoadingStateHandler::InLoadingScreen();
-    const std::optional<float> row =
-        ballReady ? AutoplayScreen::FreeSteeringRow(input, SwerveSteering::kSideMargin) : std::nullopt;
-    if (!_startDelay.Ready(row.has_value(), skill)) return;
+    if (!_startDelay.Ready(ballReady, skill)) return;
+    const std::optional<float> row = AutoplayScreen::FreeSteeringRow(input, SwerveSteering::kSideMargin);
+    if (!row) {
+        // The screen is covered (a fade, a panel): look again after another delay.
+        _startDelay.Restart();
+        return;
+    }
     SwerveFacts facts = FactsOf(*controller, input);
     facts.rowHeight = *row;
     _finger.Press(SwerveSteering::PressPointFor(controller->CurrentPos().x, facts));
@@ -163,8 +191,9 @@ void AutoplayBot::Roll(const platform::InputSystem& input) {
     const HorizontalSwerveInputController* controller = player->PlayerController();
     const platform::SplineFollower* follower = player->Follower();
     if (!controller || !follower || !follower->spline()) return;
-    // Flying: drags would push the ball sideways through the air; hold still.
-    if (player->inPhysicMode && _finger.down()) return;
+    // Flying: drags would push the ball sideways through the air; hold still. Not paying
+    // attention: likewise.
+    if ((player->inPhysicMode || InLapse(*player)) && _finger.down()) return;
 
     _steering.maxPixelsPerFrame = skill.fingerPixelsPerFrame;
     SwerveFacts facts = FactsOf(*controller, input);
@@ -178,7 +207,16 @@ void AutoplayBot::Roll(const platform::InputSystem& input) {
         Plan(ball, facts);
         _framesToPlan = std::max(1, skill.planEveryFrames);
     }
+    TakeDueAim();
     _steering.Steer(_finger, ball.sideOffset, _aimOffset, facts);
+}
+
+void AutoplayBot::TakeDueAim() {
+    const int64_t frame = platform::Time::frameCount();
+    while (!_pendingAims.empty() && _pendingAims.front().frame <= frame) {
+        _aimOffset = _pendingAims.front().offset;
+        _pendingAims.pop_front();
+    }
 }
 
 void AutoplayBot::Plan(const BallOnTrack& ball, const SwerveFacts& facts) {
@@ -197,15 +235,22 @@ void AutoplayBot::Plan(const BallOnTrack& ball, const SwerveFacts& facts) {
     plan.lookahead = skill.lookahead;
     plan.previousOffset = _plannedOffset;
     const float lane = _planner.Plan(plan, _things, _rules);
-    if (std::getenv("BOT_DEBUG") && ball.alongDistance > std::atof(std::getenv("BOT_DEBUG")) && ball.alongDistance < std::atof(std::getenv("BOT_DEBUG")) + 30) {
-        std::printf("plan at %.1f off %.2f r %.2f bounds %.2f %.2f speed %.1f side %.1f -> %.2f value %.2f\n", ball.alongDistance, ball.sideOffset, ball.radius, plan.leftBound, plan.rightBound, plan.forwardSpeed, plan.sideSpeed, lane, _planner.bestValue());
-        for (auto& t : _things) std::printf("   thing near %.2f far %.2f off %.2f..%.2f value %.1f once %d\n", t.nearDistance, t.farDistance, t.minOffset, t.maxOffset, t.value, (int)t.once);
-    }
 
-    if (!_plannedOffset || lane != *_plannedOffset) _aimError = CentredNoise() * skill.aimNoise;
+    const int64_t frame = platform::Time::frameCount();
+    if (frame >= _aimErrorUntilFrame) {
+        _aimError = CentredNoise() * skill.aimNoise;
+        _aimErrorUntilFrame = frame + std::max(1, skill.aimNoiseFrames);
+    }
+    const float aim = std::clamp(lane + _aimError, std::min(facts.leftBound, facts.rightBound),
+                                 std::max(facts.leftBound, facts.rightBound));
+    if (!_plannedOffset) {
+        // The first plan of a run: the thumb is already on it.
+        _pendingAims.clear();
+        _aimOffset = aim;
+    } else {
+        _pendingAims.push_back({frame + _steeringDelayFrames, aim});
+    }
     _plannedOffset = lane;
-    _aimOffset = std::clamp(lane + _aimError, std::min(facts.leftBound, facts.rightBound),
-                            std::max(facts.leftBound, facts.rightBound));
 }
 
 }  // namespace Game

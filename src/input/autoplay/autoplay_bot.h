@@ -16,13 +16,16 @@
 //                          road ahead (TrackScan), decides the branches (RoadChoice) and plans
 //                          a lane (LanePlanner), aims there with a little error and drags the
 //                          finger so the ball follows (SwerveSteering); while the ball flies
-//                          (physic mode) the finger holds still
+//                          (physic mode) and during a lapse of attention (AutoplaySkill) the
+//                          finger holds still
 //   anything else          the finger is up
 // Levels are followed through the scene's level manager: a new level is scanned once.
-// Randomness (reaction delays, aim errors, ties between roads) comes only from
+// Randomness (reaction delays, aim errors, lapses, ties between roads) comes only from
 // platform::RandomSource::Default() and time only from the frame clock, so a seeded run
 // plays the same every time. Without an input system the bot does nothing.
 
+#include <cstdint>
+#include <deque>
 #include <optional>
 #include <vector>
 
@@ -70,6 +73,11 @@ private:
     void StartLevel(const platform::InputSystem& input);
     void Roll(const platform::InputSystem& input);
     void Plan(const BallOnTrack& ball, const SwerveFacts& facts);
+    // The aim of the latest plan the thumb acts on by now.
+    void TakeDueAim();
+    void DrawLapse();
+    // True while the bot is not paying attention.
+    bool InLapse(const PlayerManager& player);
     SwerveFacts FactsOf(const HorizontalSwerveInputController& controller,
                         const platform::InputSystem& input) const;
     static BallOnTrack ReadBall(const PlayerManager& player, const HorizontalSwerveInputController& controller,
@@ -87,9 +95,21 @@ private:
     std::vector<TrackThing> _things;
     std::vector<LaneRule> _rules;
 
+    struct PendingAim {
+        int64_t frame;  // the frame from which the thumb acts on it
+        float offset;
+    };
     std::optional<float> _plannedOffset;  // the lane of the last plan
+    std::deque<PendingAim> _pendingAims;  // plans made, not acted on yet, oldest first
     float _aimError = 0.0f;
+    int64_t _aimErrorUntilFrame = 0;
     float _aimOffset = 0.0f;
+    int _steeringDelayFrames = 0;
+    // This level's lapse: from where (a fraction of the main road; none when negative) and
+    // for how many frames; -1 before it began, then the frame it ends.
+    double _lapseStart = -1.0;
+    int _lapseFrames = 0;
+    int64_t _lapseEndFrame = -1;
     int _framesToPlan = 0;
     ReactionDelay _startDelay;
     ReactionDelay _tapDelay;
@@ -98,7 +118,8 @@ private:
     int _levelStarts = 0;
 };
 
-// Adds the bot to `scene` on an object of its own, kept across scene loads, and answers it.
+// Adds the bot to `scene` on an object of its own, kept across scene loads, and answers it;
+// a scene that already has a bot keeps that one (two fingers would only get in each other's way).
 AutoplayBot& AddAutoplayBot(platform::Scene& scene);
 
 }  // namespace Game

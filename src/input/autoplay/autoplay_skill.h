@@ -1,7 +1,8 @@
 #pragma once
 // AutoplaySkill: how well the autoplay bot plays. The defaults give a good player that still
 // slips now and then: it reacts after a short delay, re-plans a few times a second, moves
-// its thumb at a human speed and aims a little off.
+// its thumb at a human speed, aims a little off and, in some levels, stops paying attention
+// for a few seconds (the thumb stays down and still), which may run it into what lies ahead.
 
 namespace Game {
 
@@ -12,9 +13,13 @@ struct AutoplaySkill {
     float lookahead = 50.0f;
     // Frames between two plans (the bot follows its last plan in between).
     int planEveryFrames = 4;
-    // Largest aim error, world units; drawn (triangular, from the seeded random source) each
-    // time the plan changes lanes.
+    // Frames between a plan and the thumb acting on it, drawn between the two for each level.
+    int steeringDelayFramesMin = 3;
+    int steeringDelayFramesMax = 10;
+    // Largest aim error, world units; drawn (triangular, from the seeded random source) every
+    // aimNoiseFrames frames.
     float aimNoise = 0.15f;
+    int aimNoiseFrames = 30;
     // Frames the bot waits, drawn between the two, before it starts a level with its first
     // touch and before it taps a screen button.
     int reactionFramesMin = 20;
@@ -22,6 +27,13 @@ struct AutoplaySkill {
     // A first touch that has not started the level after this many frames is lifted and
     // tried again.
     int retryFrames = 30;
+    // Chance per level of one lapse of attention, its length in frames (drawn between the
+    // two) and where on the main road it begins (a fraction, drawn between the two).
+    float lapseChance = 0.1f;
+    int lapseFramesMin = 240;
+    int lapseFramesMax = 540;
+    float lapseStartMin = 0.2f;
+    float lapseStartMax = 0.8f;
 };
 
 // Counts down a reaction delay while a situation lasts.

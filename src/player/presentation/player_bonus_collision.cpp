@@ -13,7 +13,9 @@ namespace Game {
 
 namespace {
 
-float LevelBoundOr(float bound, float fallback) { return bound == 0.0f ? fallback : bound; }
+float LevelBoundOr(float bound, float fallback) {
+    return bound == 0.0f ? fallback : bound;
+}
 
 }  // namespace
 
@@ -27,8 +29,12 @@ float PlayerBonusCollision::MaxLevel() const {
     return LevelBoundOr(level ? level->MaxPlayerLevel() : 0.0f, kFallbackMaxLevel);
 }
 
-float PlayerBonusCollision::MinScale() const { return settings ? settings->MinScale() : kFallbackMinScale; }
-float PlayerBonusCollision::MaxScale() const { return settings ? settings->MaxScale() : kFallbackMaxScale; }
+float PlayerBonusCollision::MinScale() const {
+    return settings ? settings->MinScale() : kFallbackMinScale;
+}
+float PlayerBonusCollision::MaxScale() const {
+    return settings ? settings->MaxScale() : kFallbackMaxScale;
+}
 
 void PlayerBonusCollision::UseMappedValue(int level) {
     const double mapped =
@@ -53,7 +59,8 @@ void PlayerBonusCollision::Awake() {
 void PlayerBonusCollision::Start() {
     PlayerManager* player = playerManager.get();
     if (!player) return;
-    _levelSubscription = player->OnNumberLevelChanged.SubscribeScoped([this](int level) { UseMappedValue(level); });
+    _levelSubscription =
+        player->OnNumberLevelChanged.SubscribeScoped([this](int level) { UseMappedValue(level); });
     UseMappedValue(player->NumberLevel());
 }
 
@@ -68,7 +75,8 @@ void PlayerBonusCollision::OnDisable() {
 }
 
 PlayerBonusCollision& AddPlayerBonusCollision(PlayerManager& player) {
-    platform::GameObject& object = player.gameObject().scene().CreateGameObject("BonusCollision", &player.transform());
+    platform::GameObject& object =
+        player.gameObject().scene().CreateGameObject("BonusCollision", &player.transform());
     auto& sphere = object.AddComponent<platform::SphereCollider>();
     sphere.SetIsTrigger(true);
     auto& collision = object.AddComponent<PlayerBonusCollision>();
@@ -76,6 +84,12 @@ PlayerBonusCollision& AddPlayerBonusCollision(PlayerManager& player) {
     collision.playerManager = &player;
     collision.UseMappedValue(player.NumberLevel());
     return collision;
+}
+
+PlayerBonusCollision& EnsurePlayerBonusCollision(PlayerManager& player) {
+    if (auto* existing = player.gameObject().GetComponentInChildren<PlayerBonusCollision>(true))
+        return *existing;
+    return AddPlayerBonusCollision(player);
 }
 
 }  // namespace Game

@@ -64,5 +64,8 @@ private:
 // with a trigger sphere and a PlayerBonusCollision that follows `player`. The ball's
 // rigidbody carries it.
 PlayerBonusCollision& AddPlayerBonusCollision(PlayerManager& player);
+// The ball's bonus collider (enabled or not); one is added (AddPlayerBonusCollision) when the
+// ball has none, so that a ball template without it can still run a bonus stage.
+PlayerBonusCollision& EnsurePlayerBonusCollision(PlayerManager& player);
 
 }  // namespace Game

@@ -16,7 +16,8 @@ namespace {
 void DestroyLater(platform::GameObject& object, ShieldRipple& ripple, float seconds) {
     platform::Ref<platform::GameObject> target(&object);
     auto destroy = [target] {
-        if (platform::GameObject* alive = target.get(); alive && !alive->destroyPending()) platform::Destroy(*alive);
+        if (platform::GameObject* alive = target.get(); alive && !alive->destroyPending())
+            platform::Destroy(*alive);
     };
     if (platform::TweenSystem* tweens = platform::TweenSystem::Current()) {
         tweens->DelayedCall(seconds, destroy);

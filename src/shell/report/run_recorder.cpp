@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "platform/time/time.h"
+#include "bonus/stage/bonus_end.h"
+#include "bonus/walls/bonus_wall_base.h"
 #include "player/player_holder.h"
 #include "player/player_manager.h"
 #include "shell/game/game_manager.h"
@@ -24,6 +26,7 @@ void RunRecorder::Start() {
             if (state != GameState::Bonus || _bonusSeen || !_watchedPlayer) return;
             _bonusSeen = true;
             _current.numberLevelAtBonus = _watchedPlayer->NumberLevel();
+            WatchBonusStage();
         });
     }
     BeginLevel();  // the first level loaded before this component started
@@ -36,6 +39,7 @@ void RunRecorder::OnDisable() {
     _state.Reset();
     _moments.Reset();
     _numberLevel.Reset();
+    _bonus.clear();
 }
 
 void RunRecorder::BeginLevel() {
@@ -78,6 +82,21 @@ void RunRecorder::WatchPlayer() {
     });
 }
 
+void RunRecorder::WatchBonusStage() {
+    _bonus.clear();
+    platform::Scene& scene = gameObject().scene();
+    for (BonusWallBase* wall : scene.FindAll<BonusWallBase>()) {
+        _bonus.push_back(wall->onPlayerHit.SubscribeScoped([this](BonusWallBase*, bool broken) {
+            if (broken && _levelOpen) ++_current.wallsBroken;
+        }));
+    }
+    for (BonusEnd* end : scene.FindAll<BonusEnd>()) {
+        _bonus.push_back(end->OnBonusEndEnter.SubscribeScoped([this](BonusEnd*) {
+            if (_levelOpen) _current.podium = true;
+        }));
+    }
+}
+
 void RunRecorder::EndLevel(bool won) {
     GameManager* gm = _gameManager.get();
     if (!_levelOpen || !gm) return;
@@ -91,6 +110,7 @@ void RunRecorder::EndLevel(bool won) {
     ++_levelsEnded;
     _moments.Reset();
     _numberLevel.Reset();
+    _bonus.clear();
     OnLevelEnded.Raise(_current);
 }
 

@@ -4,6 +4,7 @@
 // win or fail screen is first asked for.
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/core/ref.h"
 #include "platform/events/event.h"
@@ -22,9 +23,6 @@ public:
     void OnDisable() override;
 
     int levelsEnded() const { return _levelsEnded; }
-    // Counted by the bonus stage (walls broken, podium reached).
-    void CountWallBroken() { ++_current.wallsBroken; }
-    void MarkPodium() { _current.podium = true; }
 
     platform::Event<const LevelReport&> OnLevelEnded;
 
@@ -32,6 +30,7 @@ private:
     void BeginLevel();
     void WatchPlayer();
     void EndLevel(bool won);
+    void WatchBonusStage();
 
     platform::Ref<GameManager> _gameManager;
     platform::Ref<PlayerManager> _watchedPlayer;
@@ -47,6 +46,7 @@ private:
     platform::ScopedSubscription _state;
     platform::ScopedSubscription _moments;
     platform::ScopedSubscription _numberLevel;
+    std::vector<platform::ScopedSubscription> _bonus;
 };
 
 }  // namespace Game

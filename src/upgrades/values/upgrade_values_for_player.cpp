@@ -14,16 +14,26 @@ UpgradeValuesForPlayer& ProcessInstance() {
 }  // namespace
 
 void UpgradeValuesForPlayer::Connect() {
-    _levelSubscription = UpgradeValues::OnLevelValueChangedAction.SubscribeScoped([this] { OnLevelValueChanged.Raise(); });
-    _extraStartLevelSubscription =
-        UpgradeValues::OnChangeCurrentExtraStartLevelAction.SubscribeScoped([this] { OnExtraStartLevelChanged.Raise(); });
-    _shieldSubscription = UpgradeValues::OnShieldValueChangedAction.SubscribeScoped([this] { OnShieldValueChanged.Raise(); });
+    _levelSubscription =
+        UpgradeValues::OnLevelValueChangedAction.SubscribeScoped([this] { OnLevelValueChanged.Raise(); });
+    _extraStartLevelSubscription = UpgradeValues::OnChangeCurrentExtraStartLevelAction.SubscribeScoped(
+        [this] { OnExtraStartLevelChanged.Raise(); });
+    _shieldSubscription =
+        UpgradeValues::OnShieldValueChangedAction.SubscribeScoped([this] { OnShieldValueChanged.Raise(); });
 }
 
-int UpgradeValuesForPlayer::CurrentLevelValue() const { return UpgradeValues::CurrentLevelValue(); }
-int UpgradeValuesForPlayer::CurrentExtraStartLevelValue() const { return UpgradeValues::CurrentExtraStartLevelValue(); }
-int UpgradeValuesForPlayer::CurrentShieldValue() const { return UpgradeValues::CurrentShieldValue(); }
-bool UpgradeValuesForPlayer::EnableSingleText() const { return UpgradeValues::EnableSingleText(); }
+int UpgradeValuesForPlayer::CurrentLevelValue() const {
+    return UpgradeValues::CurrentLevelValue();
+}
+int UpgradeValuesForPlayer::CurrentExtraStartLevelValue() const {
+    return UpgradeValues::CurrentExtraStartLevelValue();
+}
+int UpgradeValuesForPlayer::CurrentShieldValue() const {
+    return UpgradeValues::CurrentShieldValue();
+}
+bool UpgradeValuesForPlayer::EnableSingleText() const {
+    return UpgradeValues::EnableSingleText();
+}
 
 void UpgradeValuesForPlayer::Install() {
     ProcessInstance().Connect();

@@ -8,39 +8,18 @@
 #include <vector>
 
 #include "autoplay_scene.h"
-#include "player/player_ball_template.h"
-#include "player/player_manager.h"
-#include "player/presentation/player_bonus_collision.h"
-#include "player/presentation/view/player_ball_presentation.h"
+#include "platform/random/random_source.h"
 #include "shell/report/run_recorder.h"
 
 namespace {
 
-class AutoplayLevelsTest : public autoplay_test::AutoplayScene {
-protected:
-    void SetUp() override {
-        AutoplayScene::SetUp();
-        // The bonus stage's walls and end know the ball by its bonus collider; a ball template
-        // that does not bring one gets it here, so that the runs can end at the stage.
-        platform::Templates::Register(
-            Game::kPlayerBallTemplateName, [](platform::Scene& scene, platform::Transform* parent) -> platform::GameObject& {
-                static const platform::TemplateBuilder dressed = Game::WithPlayerPresentation(Game::BuildPlayerBall);
-                platform::GameObject& root = dressed(scene, parent);
-                if (!root.GetComponentInChildren<Game::PlayerBonusCollision>(true)) {
-                    if (auto* player = root.GetComponentInChildren<Game::PlayerManager>(true)) {
-                        Game::AddPlayerBonusCollision(*player);
-                    }
-                }
-                return root;
-            });
-    }
-};
+class AutoplayLevelsTest : public autoplay_test::AutoplayScene {};
 
 TEST_F(AutoplayLevelsTest, WinsWellOverFourFifthsOfTheFirstTwentyLevels) {
     constexpr int kLevels = 20;
-    StartGame();
+    platform::RandomSource::Default().Seed(1);
+    StartGameWithBot();
     auto& recorder = runtime->scene().CreateGameObject("RunRecorder").AddComponent<Game::RunRecorder>();
-    Game::AddAutoplayBot(runtime->scene());
     std::vector<Game::LevelReport> ended;
     auto subscription =
         recorder.OnLevelEnded.SubscribeScoped([&](const Game::LevelReport& report) { ended.push_back(report); });

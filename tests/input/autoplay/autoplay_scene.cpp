@@ -1,28 +1,22 @@
 #include "autoplay_scene.h"
 
 #include "bonus/templates/bonus_templates.h"
-#include "track/boosts/speed_pad_kind.h"
-#include "track/collectables/collectable_template.h"
-#include "track/enemies/enemy_template.h"
-#include "track/obstacles/obstacle_kinds.h"
-#include "track/ramps/ramp_kinds.h"
-#include "track/road/road_switch_kind.h"
-#include "track/triggers/fail_trigger_kind.h"
+#include "player/player_manager.h"
+#include "player/presentation/player_bonus_collision.h"
 
 namespace autoplay_test {
 
-void RegisterTrackContent() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
-    Game::RegisterCollectableKinds();
-    Game::RegisterEnemyKinds();
-    Game::RegisterObstacleKinds();
-    Game::RegisterRampKinds();
-    Game::RegisterRoadKinds();
-    Game::RegisterSpeedPadKind();
-    Game::RegisterFailTriggerKind();
+void InstallBonusStage() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
     Game::InstallBonusStage();
+}
+
+void BallBonusColliderForTests::LateUpdate() {
+    Game::PlayerManager* player = Game::PlayerManager::Instance();
+    if (!player || player->gameObject().GetComponentInChildren<Game::PlayerBonusCollision>(true)) return;
+    Game::AddPlayerBonusCollision(*player);
 }
 
 std::string StraightLevel(float length, const std::string& objects) {

@@ -1,6 +1,6 @@
 #pragma once
-// The real game scene with the track content and bonus stage installed, for runs of the
-// autoplay bot on levels written in the test.
+// The real game scene with its bonus stage, for runs of the autoplay bot on the game's levels
+// and on levels written in the test.
 
 #include <string>
 #include <vector>
@@ -14,14 +14,30 @@
 
 namespace autoplay_test {
 
-// Installs what the level files place (once per process; repeated calls do nothing more).
-void RegisterTrackContent();
+// Lets levels end in their bonus stage (once per process).
+void InstallBonusStage();
+
+// Gives the player's ball the bonus collider by which the stage's walls and end know it,
+// when the ball template did not bring one (checked once a frame, long before a ball can
+// reach the stage).
+class BallBonusColliderForTests : public platform::Component {
+public:
+    void LateUpdate() override;
+};
 
 class AutoplayScene : public testing_support::GameSceneTest {
 protected:
     void SetUp() override {
-        RegisterTrackContent();
         GameSceneTest::SetUp();
+        InstallBonusStage();
+    }
+
+    // Starts the game (from its saved progress) with the bot.
+    Game::GameManager& StartGameWithBot() {
+        Game::GameManager& gm = StartGame();
+        runtime->scene().CreateGameObject("BallBonusCollider").AddComponent<BallBonusColliderForTests>();
+        bot = &Game::AddAutoplayBot(runtime->scene());
+        return gm;
     }
 
     // Registers the level file text `json` as the level template `name`.
@@ -37,10 +53,9 @@ protected:
 
     // Starts the game on `levels` (the authored list) from the first of them, with the bot.
     Game::GameManager& StartWithLevels(const std::vector<std::string>& levels) {
-        Game::GameManager& gm = StartGame();
+        Game::GameManager& gm = StartGameWithBot();
         gm.LevelManager->levelList = levels;
         gm.LevelManager->LoadLevel(0);
-        bot = &Game::AddAutoplayBot(runtime->scene());
         return gm;
     }
 

@@ -18,7 +18,8 @@ protected:
 };
 
 TEST_F(UpgradeValuesTest, StartValuesAreNeutral) {
-    EXPECT_FLOAT_EQ(UpgradeValues::CurrentIncomeValue(), 1.0f) << "money as earned until the income upgrade publishes";
+    EXPECT_FLOAT_EQ(UpgradeValues::CurrentIncomeValue(), 1.0f)
+        << "money as earned until the income upgrade publishes";
     EXPECT_EQ(UpgradeValues::CurrentLevelValue(), 0);
     EXPECT_EQ(UpgradeValues::CurrentShieldValue(), 0);
     EXPECT_EQ(UpgradeValues::CurrentPowerValue(), 0);
