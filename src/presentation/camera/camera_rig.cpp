@@ -14,11 +14,11 @@ namespace Game {
 std::array<CameraStatePlacement, kCameraStateCount> CameraRigSettings::DefaultCameraPlacements() {
     using P = CameraStatePlacement;
     return {
-        P{{0.0f, 3.5f, -6.5f}, {0.0f, 0.5f, 0.0f}, 55.0f},   // Preparing: close behind the ball
-        P{{0.0f, 4.5f, -8.0f}, {0.0f, 0.5f, 2.0f}, 55.0f},   // Start
-        P{{0.0f, 6.0f, -9.0f}, {0.0f, 0.0f, 4.0f}, 60.0f},   // Game: above and behind, looking ahead
-        P{{0.0f, 7.0f, -10.0f}, {0.0f, 0.0f, 6.0f}, 60.0f},  // BeforeBonus
-        P{{0.0f, 8.0f, -12.0f}, {0.0f, 0.0f, 8.0f}, 62.0f},  // Bonus: higher, the walls ahead
+        P{{0.0f, 5.5f, -10.0f}, {0.0f, 0.5f, 2.0f}, 55.0f},  // Preparing: close behind the ball
+        P{{0.0f, 6.5f, -11.5f}, {0.0f, 0.5f, 3.0f}, 55.0f},  // Start
+        P{{0.0f, 8.5f, -13.5f}, {0.0f, 0.0f, 7.0f}, 60.0f},  // Game: above and behind, looking ahead
+        P{{0.0f, 9.0f, -14.5f}, {0.0f, 0.0f, 8.0f}, 60.0f},  // BeforeBonus
+        P{{0.0f, 10.0f, -16.0f}, {0.0f, 0.0f, 10.0f}, 62.0f},  // Bonus: higher, the walls ahead
         P{{3.0f, 3.0f, 6.0f}, {0.0f, 0.5f, 0.0f}, 50.0f},    // Finish: in front, to the side
         P{{0.0f, 1.2f, 4.0f}, {0.0f, 0.6f, 0.0f}, 40.0f},    // Special1: the store, facing the ball
         P{{0.0f, 5.0f, -10.0f}, {0.0f, 0.0f, 6.0f}, 65.0f},  // Special2: the bonus path
