@@ -24,6 +24,7 @@
 #include "platform/storage/settings_store.h"
 #include "shell/game/game_manager.h"
 #include "shell/locator/singleton.h"
+#include "shell/locator/tavlo_object_helper.h"
 
 namespace bouncefold_app {
 namespace {
@@ -145,6 +146,7 @@ int RunGame(const Options& options) {
         }
         runtime.NotifyQuit();
         TavloCore::Singleton::RemoveAll();
+        TavloCore::TavloObjectHelper::ClearAll();
     }
     if (!result.error.empty()) PrintError(result.error);
     const int exitCode = result.exitCode;

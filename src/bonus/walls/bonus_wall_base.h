@@ -46,7 +46,8 @@
 
 namespace Game {
 
-// Frames of travel the wake window leaves on each side of a wall's detection distances.
+// World units the wake window adds on each side to a wall's detection distances (more than a
+// frame's travel at any stage speed).
 inline constexpr float kWakeMargin = 10.0f;
 
 class BonusTypeBase;

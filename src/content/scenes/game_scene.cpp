@@ -12,6 +12,7 @@
 #include "content/scenes/scene_view.h"
 #include "bonus/templates/bonus_templates.h"
 #include "content/track/track_content.h"
+#include "upgrades/values/upgrade_values_for_player.h"
 #include "platform/scene/templates.h"
 #include "player/presentation/view/player_ball_presentation.h"
 #include "presentation/camera/camera_rig.h"
@@ -92,6 +93,8 @@ void RegisterGameContent() {
     // against them.
     RegisterTrackContent();
     InstallBonusStage();
+    // The ball reads its start level and shields from the upgrade values.
+    UpgradeValuesForPlayer::Install();
     ProcessLevelCatalog() = LoadLevelCatalog(DefaultLevelsFolder());
     if (*ProcessLevelCatalog()) RegisterLevelTemplates(ProcessLevelCatalog()->value());
     platform::SceneLoader::Register(kGameSceneName, BuildGameScene);
