@@ -1,6 +1,9 @@
 # Development switch for a tree where several people add modules at once: targets whose
 # source files do not exist yet are skipped with a message instead of failing to configure.
 option(BF_SKIP_INCOMPLETE "Skip targets with missing source files (development only)" OFF)
+# The sanitizer run builds only the unit tests and what they link: libraries are then left
+# out of "all" and pulled in by the tests that need them.
+option(BF_UNIT_TESTS_ONLY "Build only the tests labelled unit (and the libraries they use)" OFF)
 
 function(bf_sources_complete out)
   set(complete TRUE)
@@ -25,7 +28,11 @@ function(bf_library name)
     message(STATUS "skipping ${name}: source files missing")
     return()
   endif()
-  add_library(${name} STATIC ${ARG_SOURCES})
+  if(BF_UNIT_TESTS_ONLY)
+    add_library(${name} STATIC EXCLUDE_FROM_ALL ${ARG_SOURCES})
+  else()
+    add_library(${name} STATIC ${ARG_SOURCES})
+  endif()
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
 endfunction()
@@ -45,6 +52,9 @@ function(bf_test name)
   endif()
   if(NOT ARG_LABELS)
     set(ARG_LABELS unit)
+  endif()
+  if(BF_UNIT_TESTS_ONLY AND NOT "${ARG_LABELS}" STREQUAL "unit")
+    return()
   endif()
   add_executable(${name} ${ARG_SOURCES})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
