@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "input/autoplay/autoplay_bot.h"
+#include "platform/random/random_source.h"
 #include "platform/runtime/application.h"
 #include "shell/game/game_test_fixture.h"
 #include "shell/report/run_recorder.h"
@@ -46,6 +47,7 @@ protected:
     // Starts the game with the bot and steps until `levels` levels have ended (or the frame
     // budget runs out); the save file is read right after each level's end.
     std::vector<Ended> Play(int levels, int64_t frameBudget) {
+        platform::RandomSource::Default().Seed(1);  // the bot's imperfections are drawn from it
         Game::GameManager& gm = StartGame();
         (void)gm;
         auto& recorder = runtime->scene().CreateGameObject("RunRecorder").AddComponent<Game::RunRecorder>();

@@ -33,6 +33,12 @@ float CentredNoise() {
 
 }  // namespace
 
+AutoplayBot::AutoplayBot() {
+    // A plan waits at most steeringDelayFramesMax frames; a few slots cover it without
+    // allocating in play.
+    _pendingAims.reserve(16);
+}
+
 AutoplayBot& AddAutoplayBot(platform::Scene& scene) {
     if (AutoplayBot* existing = scene.FindFirst<AutoplayBot>()) return *existing;
     platform::GameObject& object = scene.CreateGameObject("AutoplayBot");
@@ -98,7 +104,8 @@ void AutoplayBot::LateUpdate() {
     const GameStateHandler* states = GameStateHandler::Instance();
     const GameState state = states ? states->CurrentState() : GameState::Init;
     const bool rolling = state == GameState::InGame || state == GameState::Bonus;
-    if (const UIManager* ui = _ui.get(); ui && (!rolling || ui->winPanelVisible() || ui->failPanelVisible())) {
+    if (const UIManager* ui = _ui.get();
+        ui && (!rolling || ui->winPanelVisible() || ui->failPanelVisible())) {
         if (TapScreenButton(*ui)) return;
     }
     switch (state) {
@@ -164,7 +171,8 @@ SwerveFacts AutoplayBot::FactsOf(const HorizontalSwerveInputController& controll
     return facts;
 }
 
-BallOnTrack AutoplayBot::ReadBall(const PlayerManager& player, const HorizontalSwerveInputController& controller,
+BallOnTrack AutoplayBot::ReadBall(const PlayerManager& player,
+                                  const HorizontalSwerveInputController& controller,
                                   const platform::SplineFollower& follower) {
     BallOnTrack ball;
     ball.road = follower.spline();
@@ -213,10 +221,9 @@ void AutoplayBot::Roll(const platform::InputSystem& input) {
 
 void AutoplayBot::TakeDueAim() {
     const int64_t frame = platform::Time::frameCount();
-    while (!_pendingAims.empty() && _pendingAims.front().frame <= frame) {
-        _aimOffset = _pendingAims.front().offset;
-        _pendingAims.pop_front();
-    }
+    auto due = _pendingAims.begin();
+    for (; due != _pendingAims.end() && due->frame <= frame; ++due) _aimOffset = due->offset;
+    _pendingAims.erase(_pendingAims.begin(), due);
 }
 
 void AutoplayBot::Plan(const BallOnTrack& ball, const SwerveFacts& facts) {
@@ -230,7 +237,8 @@ void AutoplayBot::Plan(const BallOnTrack& ball, const SwerveFacts& facts) {
     plan.ballOffset = ball.sideOffset;
     plan.ballRadius = ball.radius;
     plan.forwardSpeed = ball.forwardSpeed;
-    const float frameSeconds = platform::Time::deltaTime() > 0.0f ? platform::Time::deltaTime() : kNominalFrameSeconds;
+    const float frameSeconds =
+        platform::Time::deltaTime() > 0.0f ? platform::Time::deltaTime() : kNominalFrameSeconds;
     plan.sideSpeed = _steering.SideSpeed(facts, frameSeconds);
     plan.lookahead = skill.lookahead;
     plan.previousOffset = _plannedOffset;

@@ -25,7 +25,6 @@
 // plays the same every time. Without an input system the bot does nothing.
 
 #include <cstdint>
-#include <deque>
 #include <optional>
 #include <vector>
 
@@ -54,6 +53,8 @@ class UIManager;
 
 class AutoplayBot : public platform::Component {
 public:
+    AutoplayBot();
+
     AutoplaySkill skill;
 
     // Buttons tapped and first touches made so far.
@@ -80,7 +81,8 @@ private:
     bool InLapse(const PlayerManager& player);
     SwerveFacts FactsOf(const HorizontalSwerveInputController& controller,
                         const platform::InputSystem& input) const;
-    static BallOnTrack ReadBall(const PlayerManager& player, const HorizontalSwerveInputController& controller,
+    static BallOnTrack ReadBall(const PlayerManager& player,
+                                const HorizontalSwerveInputController& controller,
                                 const platform::SplineFollower& follower);
 
     BotFinger _finger;
@@ -99,8 +101,8 @@ private:
         int64_t frame;  // the frame from which the thumb acts on it
         float offset;
     };
-    std::optional<float> _plannedOffset;  // the lane of the last plan
-    std::deque<PendingAim> _pendingAims;  // plans made, not acted on yet, oldest first
+    std::optional<float> _plannedOffset;   // the lane of the last plan
+    std::vector<PendingAim> _pendingAims;  // plans made, not acted on yet, oldest first
     float _aimError = 0.0f;
     int64_t _aimErrorUntilFrame = 0;
     float _aimOffset = 0.0f;

@@ -10,7 +10,8 @@ bool ReactionDelay::Ready(bool situation, const AutoplaySkill& skill) {
         return false;
     }
     if (_framesLeft < 0) {
-        _framesLeft = platform::RandomSource::Default().RangeInt(skill.reactionFramesMin, skill.reactionFramesMax + 1);
+        _framesLeft =
+            platform::RandomSource::Default().RangeInt(skill.reactionFramesMin, skill.reactionFramesMax + 1);
     }
     if (_framesLeft == 0) return true;
     --_framesLeft;

@@ -2,7 +2,7 @@
 // AutoplaySkill: how well the autoplay bot plays. The defaults give a good player that still
 // slips now and then: it reacts after a short delay, re-plans a few times a second, moves
 // its thumb at a human speed, aims a little off and, in some levels, stops paying attention
-// for a few seconds (the thumb stays down and still), which may run it into what lies ahead.
+// for several seconds (the thumb stays down and still), which may run it into what lies ahead.
 
 namespace Game {
 
@@ -29,9 +29,9 @@ struct AutoplaySkill {
     int retryFrames = 30;
     // Chance per level of one lapse of attention, its length in frames (drawn between the
     // two) and where on the main road it begins (a fraction, drawn between the two).
-    float lapseChance = 0.1f;
-    int lapseFramesMin = 240;
-    int lapseFramesMax = 540;
+    float lapseChance = 0.25f;
+    int lapseFramesMin = 360;
+    int lapseFramesMax = 720;
     float lapseStartMin = 0.2f;
     float lapseStartMax = 0.8f;
 };

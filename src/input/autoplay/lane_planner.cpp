@@ -27,19 +27,22 @@ void LanePlanner::AddThing(const TrackThing& thing, float ballRadius) {
     int first = 0;
     int last = 0;
     if (thing.once) {
-        first = last = std::clamp(SliceNearest(0.5f * (thing.nearDistance + thing.farDistance)), 0, _slices - 1);
+        first = last =
+            std::clamp(SliceNearest(0.5f * (thing.nearDistance + thing.farDistance)), 0, _slices - 1);
     } else {
         first = std::max(0, static_cast<int>(std::floor(near / kSliceLength)) - 1);
         last = std::min(_slices - 1, static_cast<int>(std::ceil(far / kSliceLength)) - 1);
     }
-    const int approachFirst = std::max(0, first - static_cast<int>(std::lround(kApproachLength / kSliceLength)));
+    const int approachFirst =
+        std::max(0, first - static_cast<int>(std::lround(kApproachLength / kSliceLength)));
 
     for (int lane = 0; lane < kLaneCount; ++lane) {
         const float offset = _offsets[static_cast<size_t>(lane)];
         float share = 0.0f;
         if (offset >= minOffset && offset <= maxOffset) {
             share = thing.once ? 1.0f - 0.3f * std::abs(offset - centre) / halfWidth : 1.0f;
-        } else if (!thing.once && offset >= minOffset - kHazardMargin && offset <= maxOffset + kHazardMargin) {
+        } else if (!thing.once && offset >= minOffset - kHazardMargin &&
+                   offset <= maxOffset + kHazardMargin) {
             share = kHazardMarginShare;
         }
         if (share == 0.0f) continue;
@@ -98,7 +101,8 @@ float LanePlanner::Plan(const LanePlanInput& input, const std::vector<TrackThing
         weight /= kSliceWeight;
         for (int lane = 0; lane < kLaneCount; ++lane) {
             float next = -std::numeric_limits<float>::infinity();
-            for (int to = std::max(0, lane - laneStep); to <= std::min(kLaneCount - 1, lane + laneStep); ++to) {
+            for (int to = std::max(0, lane - laneStep); to <= std::min(kLaneCount - 1, lane + laneStep);
+                 ++to) {
                 const float value = _best[static_cast<size_t>((slice + 1) * kLaneCount + to)] -
                                     kLaneChangeCost * static_cast<float>(std::abs(to - lane));
                 next = std::max(next, value);
@@ -117,7 +121,8 @@ float LanePlanner::Plan(const LanePlanInput& input, const std::vector<TrackThing
         const float distance = std::abs(offset - input.ballOffset);
         if (distance > reach) continue;
         float score = _best[static_cast<size_t>(lane)] - kLaneChangeCost * distance / spacing;
-        if (input.previousOffset && std::abs(offset - *input.previousOffset) <= 0.5f * spacing) score += kKeepBonus;
+        if (input.previousOffset && std::abs(offset - *input.previousOffset) <= 0.5f * spacing)
+            score += kKeepBonus;
         if (score > bestScore || (score == bestScore && distance < bestDistance)) {
             bestScore = score;
             bestDistance = distance;
@@ -126,7 +131,8 @@ float LanePlanner::Plan(const LanePlanInput& input, const std::vector<TrackThing
     }
     if (bestLane < 0) {
         // The ball sits outside the bounds: the nearest lane.
-        bestLane = static_cast<int>(std::lround((std::clamp(input.ballOffset, left, right) - left) / spacing));
+        bestLane =
+            static_cast<int>(std::lround((std::clamp(input.ballOffset, left, right) - left) / spacing));
         bestScore = _best[static_cast<size_t>(bestLane)];
     }
     _bestValue = bestScore;

@@ -26,7 +26,7 @@ struct TrackThing {
     float farDistance = 0.0f;   // ... to the far edge
     float minOffset = 0.0f;     // side offsets of the footprint's edges
     float maxOffset = 0.0f;
-    float value = 0.0f;         // > 0: worth running into; < 0: to stay clear of
+    float value = 0.0f;  // > 0: worth running into; < 0: to stay clear of
     // A pickup counts once, in the slice of its centre, most in its middle; a hazard counts
     // in every slice and lane it reaches, and a little in a margin around it.
     bool once = true;
@@ -58,7 +58,7 @@ public:
     static constexpr int kLaneCount = 21;
     static constexpr float kSliceLength = 1.5f;
     static constexpr float kSliceWeight = 0.98f;
-    static constexpr float kHazardMargin = 0.4f;       // world units of clearance wanted
+    static constexpr float kHazardMargin = 0.4f;        // world units of clearance wanted
     static constexpr float kHazardMarginShare = 0.35f;  // of a hazard's value, in its margin
     static constexpr float kRulePenalty = 400.0f;
     static constexpr float kLaneChangeCost = 0.02f;  // per lane moved from one slice to the next
@@ -70,7 +70,8 @@ public:
     static constexpr float kApproachShare = 0.04f;
 
     // The side offset to steer towards now, within the bounds.
-    float Plan(const LanePlanInput& input, const std::vector<TrackThing>& things, const std::vector<LaneRule>& rules);
+    float Plan(const LanePlanInput& input, const std::vector<TrackThing>& things,
+               const std::vector<LaneRule>& rules);
 
     // What the path chosen by the last Plan is worth (0 before any).
     float bestValue() const { return _bestValue; }

@@ -36,7 +36,8 @@ void RoadChoice::AddRules(const BallOnTrack& ball, const TrackScan& scan, float 
 
     for (size_t index = 0; index < branches.size(); ++index) {
         const RoadTransition& branch = branches[index];
-        if (branch.Center() || !branch.ToSideRoad() || branch.FromComputer() != ball.road || !branch.ToComputer()) {
+        if (branch.Center() || !branch.ToSideRoad() || branch.FromComputer() != ball.road ||
+            !branch.ToComputer()) {
             continue;
         }
         const float beginDistance = ball.road->path().DistanceAtFraction(branch.TransitionBeginPercent());

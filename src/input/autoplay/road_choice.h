@@ -40,7 +40,8 @@ public:
     int Decision(size_t index) const { return index < _decisions.size() ? _decisions[index] : -1; }
 
 private:
-    bool Decide(const RoadTransition& branch, const BallOnTrack& ball, const TrackScan& scan, float beginDistance);
+    bool Decide(const RoadTransition& branch, const BallOnTrack& ball, const TrackScan& scan,
+                float beginDistance);
 
     platform::Ref<RoadManager> _roads;
     std::vector<int8_t> _decisions;

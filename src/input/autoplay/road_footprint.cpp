@@ -19,7 +19,8 @@ RoadFootprint FootprintOfLocalBox(const platform::Transform& transform, glm::vec
     RoadFootprint footprint{glm::vec3(std::numeric_limits<float>::max()),
                             glm::vec3(std::numeric_limits<float>::lowest())};
     for (int corner = 0; corner < 8; ++corner) {
-        const glm::vec3 sign{(corner & 1) ? 1.0f : -1.0f, (corner & 2) ? 1.0f : -1.0f, (corner & 4) ? 1.0f : -1.0f};
+        const glm::vec3 sign{(corner & 1) ? 1.0f : -1.0f, (corner & 2) ? 1.0f : -1.0f,
+                             (corner & 4) ? 1.0f : -1.0f};
         const glm::vec3 offset = transform.TransformPoint(centre + sign * half) - frame.position;
         const glm::vec3 inFrame{glm::dot(offset, frame.right), glm::dot(offset, frame.up),
                                 glm::dot(offset, frame.forward)};
@@ -67,7 +68,8 @@ RoadFootprint FootprintOf(const platform::Collider* collider, const platform::Tr
                     low = glm::min(low, vertex);
                     high = glm::max(high, vertex);
                 }
-                return FootprintOfLocalBox(transform, centre + 0.5f * (low + high), 0.5f * (high - low), frame);
+                return FootprintOfLocalBox(transform, centre + 0.5f * (low + high), 0.5f * (high - low),
+                                           frame);
             }
         },
         *shape);

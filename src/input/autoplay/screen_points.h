@@ -23,6 +23,7 @@ std::optional<glm::vec2> TapPointOf(const platform::ui::Button* button);
 // The height of a horizontal row across the play area, from `sideMargin` to the screen width
 // less `sideMargin`, on which no point is over UI (checked every `step` pixels), tried from a
 // quarter of the screen height upwards and then downwards; nothing when every row is covered.
-std::optional<float> FreeSteeringRow(const platform::InputSystem& input, float sideMargin, float step = 20.0f);
+std::optional<float> FreeSteeringRow(const platform::InputSystem& input, float sideMargin,
+                                     float step = 20.0f);
 
 }  // namespace Game::AutoplayScreen

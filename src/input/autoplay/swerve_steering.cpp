@@ -40,7 +40,8 @@ void SwerveSteering::Measure(float actualOffset, const SwerveFacts& facts) {
     _offsetBeforeDrag = actualOffset;
 }
 
-void SwerveSteering::Steer(BotFinger& finger, float actualOffset, float wantedOffset, const SwerveFacts& facts) {
+void SwerveSteering::Steer(BotFinger& finger, float actualOffset, float wantedOffset,
+                           const SwerveFacts& facts) {
     if (!finger.down()) {
         finger.Press(PressPointFor(actualOffset, facts));
         _lastDragPixels = 0.0f;

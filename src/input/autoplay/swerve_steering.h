@@ -24,9 +24,9 @@ namespace Game {
 
 // What the steering needs to know of the controller and the screen.
 struct SwerveFacts {
-    float unitsPerPixel = 0.01f;   // the controller's MinDistanceToMove
-    float deadZonePixels = 2.0f;   // its MinSwerveDelta
-    float leftBound = -1.0f;       // its bounds
+    float unitsPerPixel = 0.01f;  // the controller's MinDistanceToMove
+    float deadZonePixels = 2.0f;  // its MinSwerveDelta
+    float leftBound = -1.0f;      // its bounds
     float rightBound = 1.0f;
     glm::vec2 screenSize{540.0f, 960.0f};
     float rowHeight = 240.0f;  // the screen height a new press goes down at

@@ -35,7 +35,7 @@ TargetWorth WorthOf(const INpcTarget& target, int playerNumberLevel) {
         case NpcTargetType::Bump: {
             const auto* obstacle = dynamic_cast<const ObstacleBase*>(&target);
             if (!obstacle) return Hazard(1, true, false);
-            if (obstacle->MyType() == ObstacleType::Bump) return {V::kBumpCost, false, true, false};
+            if (obstacle->MyType() == ObstacleType::Bump) return {V::kBumpCost, false, false, false};
             return Hazard(obstacle->damageAmount, true, false);
         }
         case NpcTargetType::RampUp:

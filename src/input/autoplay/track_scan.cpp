@@ -19,7 +19,8 @@ constexpr float kPlaceSlack = 10.0f;
 platform::Collider* MeetingColliderOf(const platform::Component& target) {
     const platform::GameObject& object = target.gameObject();
     const platform::GameObject* holder = &object;
-    if (auto* detector = object.GetComponentInChildren<PlayerDetector>(true)) holder = &detector->gameObject();
+    if (auto* detector = object.GetComponentInChildren<PlayerDetector>(true))
+        holder = &detector->gameObject();
     for (platform::Collider* collider : holder->GetComponents<platform::Collider>()) {
         if (collider->isTrigger()) return collider;
     }
@@ -79,7 +80,8 @@ bool TrackScan::Place(Seen& seen, const TargetWorth& worth, const BallOnTrack& b
     const bool onBallRoad = place && place->spline() == ball.road;
     if (onBallRoad) {
         frameAlong = place->distance();
-        if (frameAlong < ball.alongDistance - kPlaceSlack || frameAlong > ball.alongDistance + lookahead + kPlaceSlack) {
+        if (frameAlong < ball.alongDistance - kPlaceSlack ||
+            frameAlong > ball.alongDistance + lookahead + kPlaceSlack) {
             return false;
         }
         frame = place->sample();

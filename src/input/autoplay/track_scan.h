@@ -33,7 +33,7 @@ namespace Game {
 // The player's ball as the bot reads it.
 struct BallOnTrack {
     const platform::SplineComputer* road = nullptr;
-    double fraction = 0.0;      // on `road`
+    double fraction = 0.0;       // on `road`
     float alongDistance = 0.0f;  // from the road's start
     float sideOffset = 0.0f;
     float heightOffset = 0.0f;  // above the road, where the ball's bottom rolls
@@ -84,7 +84,8 @@ private:
     bool Live(const Seen& seen) const;
     void MeasureSpeed(Seen& seen, double now);
     // Fills `thing` and answers true when `seen` lies within reach of the ball.
-    bool Place(Seen& seen, const TargetWorth& worth, const BallOnTrack& ball, float lookahead, TrackThing& thing);
+    bool Place(Seen& seen, const TargetWorth& worth, const BallOnTrack& ball, float lookahead,
+               TrackThing& thing);
 
     std::vector<Seen> _seen;
 };

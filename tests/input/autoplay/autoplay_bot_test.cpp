@@ -30,6 +30,13 @@ struct Moments {
 
 class AutoplayBotTest : public autoplay_test::AutoplayScene {
 protected:
+    // The bot, attentive: what it steers for is the point of these tests, not its lapses.
+    Game::GameManager& StartAttentive(const std::vector<std::string>& levels) {
+        Game::GameManager& gm = StartWithLevels(levels);
+        bot->skill.lapseChance = 0.0f;
+        return gm;
+    }
+
     Game::GameState State() const { return Game::GameStateHandler::Instance()->CurrentState(); }
 
     // Counts the moments of the ball in play from now on (a new ball is followed too).
@@ -41,11 +48,20 @@ protected:
             _watched = player;
             _moments = player->OnPlayerMoment.SubscribeScoped([this](Game::PlayerMoment moment) {
                 switch (moment) {
-                    case Game::PlayerMoment::Collected: ++moments.collected; break;
-                    case Game::PlayerMoment::EnemyEaten: ++moments.eaten; break;
-                    case Game::PlayerMoment::EnemyHit: ++moments.enemyHits; break;
-                    case Game::PlayerMoment::ObstacleHit: ++moments.obstacleHits; break;
-                    default: break;
+                    case Game::PlayerMoment::Collected:
+                        ++moments.collected;
+                        break;
+                    case Game::PlayerMoment::EnemyEaten:
+                        ++moments.eaten;
+                        break;
+                    case Game::PlayerMoment::EnemyHit:
+                        ++moments.enemyHits;
+                        break;
+                    case Game::PlayerMoment::ObstacleHit:
+                        ++moments.obstacleHits;
+                        break;
+                    default:
+                        break;
                 }
             });
         };
@@ -72,18 +88,18 @@ TEST_F(AutoplayBotTest, TakesThePickupAndLeavesTheStrongerBall) {
         const char* name;
         float pickupSide;
     };
-    for (const Case& c : {Case{"pickup left, stronger ball right", -2.2f},
-                          Case{"stronger ball left, pickup right", 2.2f}}) {
+    for (const Case& c :
+         {Case{"pickup left, stronger ball right", -2.2f}, Case{"stronger ball left, pickup right", 2.2f}}) {
         SCOPED_TRACE(c.name);
         const std::string side = std::to_string(c.pickupSide);
         const std::string otherSide = std::to_string(-c.pickupSide);
         const std::string name = std::string("BotPickOrAvoid") + (c.pickupSide < 0.0f ? "Left" : "Right");
-        RegisterLevel(name, StraightLevel(220.0f,
-                                          R"({"kind": "collectable", "fraction": 0.35, "side": )" + side +
-                                              R"(, "values": {"amount": 4}},
-             {"kind": "enemy", "fraction": 0.35, "side": )" + otherSide +
-                                              R"(, "values": {"numberLevel": 60}})"));
-        StartWithLevels({name});
+        RegisterLevel(name,
+                      StraightLevel(220.0f, R"({"kind": "collectable", "fraction": 0.35, "side": )" + side +
+                                                R"(, "values": {"amount": 4}},
+             {"kind": "enemy", "fraction": 0.35, "side": )" +
+                                                otherSide + R"(, "values": {"numberLevel": 60}})"));
+        StartAttentive({name});
         moments = {};
         CountMoments();
         ASSERT_TRUE(StepWatching([&] { return State() == Game::GameState::InGame; }, 600))
@@ -103,7 +119,7 @@ TEST_F(AutoplayBotTest, TakesThePickupAndLeavesTheStrongerBall) {
 TEST_F(AutoplayBotTest, EatsABallItIsStrongEnoughFor) {
     RegisterLevel("BotEat", StraightLevel(220.0f, R"({"kind": "enemy", "fraction": 0.3, "side": 2.4,
                                                      "values": {"numberLevel": 2}})"));
-    StartWithLevels({"BotEat"});
+    StartAttentive({"BotEat"});
     CountMoments();
     ASSERT_TRUE(StepWatching([&] { return State() == Game::GameState::InGame; }, 600));
     Game::PlayerManager* player = Game::PlayerManager::Instance();
@@ -113,10 +129,11 @@ TEST_F(AutoplayBotTest, EatsABallItIsStrongEnoughFor) {
 }
 
 TEST_F(AutoplayBotTest, ItsTouchesGoThroughTheInputSystemAndTheInputManager) {
-    RegisterLevel("BotTouches", StraightLevel(220.0f, R"({"kind": "collectable", "fraction": 0.3, "side": -2.5,
+    RegisterLevel("BotTouches",
+                  StraightLevel(220.0f, R"({"kind": "collectable", "fraction": 0.3, "side": -2.5,
                                                          "values": {"amount": 2}},
              {"kind": "collectable", "fraction": 0.5, "side": 2.5, "values": {"amount": 2}})"));
-    StartWithLevels({"BotTouches"});
+    StartAttentive({"BotTouches"});
     auto* input = platform::InputSystem::Current();
     ASSERT_NE(input, nullptr);
     int fingerDowns = 0;
@@ -124,10 +141,12 @@ TEST_F(AutoplayBotTest, ItsTouchesGoThroughTheInputSystemAndTheInputManager) {
     auto* manager = TavloCore::Singleton::Get<Game::InputManager>();
     ASSERT_NE(manager, nullptr);
     int starts = 0, moves = 0, ends = 0;
-    auto start = manager->OnStartTouch.SubscribeScoped([&](platform::Object*, const Game::TouchEventArgs&) { ++starts; });
+    auto start = manager->OnStartTouch.SubscribeScoped(
+        [&](platform::Object*, const Game::TouchEventArgs&) { ++starts; });
     auto move = manager->OnPerformingTouch.SubscribeScoped(
         [&](platform::Object*, const Game::TouchEventArgs&) { ++moves; });
-    auto end = manager->OnEndTouch.SubscribeScoped([&](platform::Object*, const Game::TouchEventArgs&) { ++ends; });
+    auto end =
+        manager->OnEndTouch.SubscribeScoped([&](platform::Object*, const Game::TouchEventArgs&) { ++ends; });
 
     ASSERT_TRUE(StepUntil([&] { return State() == Game::GameState::InGame; }, 600));
     EXPECT_GE(starts, 1) << "the first touch is a start";
@@ -157,7 +176,9 @@ bool OnButton(glm::vec2 point, const platform::ui::Button* button) {
 }
 
 TEST_F(AutoplayBotTest, TapsNextOnTheWinScreen) {
-    RegisterLevel("BotWin", StraightLevel(120.0f, R"({"kind": "collectable", "fraction": 0.4, "values": {"amount": 3}})"));
+    RegisterLevel(
+        "BotWin",
+        StraightLevel(120.0f, R"({"kind": "collectable", "fraction": 0.4, "values": {"amount": 3}})"));
     Game::GameManager& gm = StartWithLevels({"BotWin", "BotWin"});
     Game::UIManager* ui = gm.UIManager;
     std::vector<glm::vec2> presses;
@@ -166,14 +187,8 @@ TEST_F(AutoplayBotTest, TapsNextOnTheWinScreen) {
     int nextClicks = 0;
     auto next = ui->OnNextButtonClicked.SubscribeScoped([&] { ++nextClicks; });
 
-    // The run up to the bonus stage is the bot's; the win itself is called here, so that this
-    // test does not hang on how the stage plays out.
-    ASSERT_TRUE(StepUntil([&] { return State() == Game::GameState::Bonus; }, kLevelFrames))
-        << "the ball never reached the bonus stage";
-    auto* level = dynamic_cast<Game::Level*>(gm.LevelManager->CurrentLevel());
-    ASSERT_NE(level, nullptr);
-    level->WinLevel();
-    ASSERT_TRUE(StepUntil([&] { return ui->winPanelVisible(); }, 600)) << "no win screen";
+    ASSERT_TRUE(StepUntil([&] { return ui->winPanelVisible(); }, kLevelFrames)) << "the level was not won";
+    const Game::LevelMono* won = gm.LevelManager->CurrentLevel();
     ASSERT_TRUE(StepUntil([&] { return nextClicks > 0; }, 600)) << "next was never clicked";
     EXPECT_EQ(nextClicks, 1);
     ASSERT_FALSE(presses.empty());
@@ -182,7 +197,7 @@ TEST_F(AutoplayBotTest, TapsNextOnTheWinScreen) {
 
     // The next level loads and the bot starts it with a new first touch.
     ASSERT_TRUE(StepUntil(
-        [&] { return gm.LevelManager->CurrentLevel() != level && State() == Game::GameState::Init; }, 600))
+        [&] { return gm.LevelManager->CurrentLevel() != won && State() == Game::GameState::Init; }, 600))
         << "no next level";
     ASSERT_TRUE(StepUntil([&] { return State() == Game::GameState::InGame; }, 600));
     EXPECT_EQ(bot->levelStarts(), 2);
@@ -207,7 +222,8 @@ TEST_F(AutoplayBotTest, TapsRestartOnTheFailScreen) {
 
     ASSERT_TRUE(StepUntil([&] { return ui->failPanelVisible(); }, kLevelFrames)) << "the ball never died";
     ASSERT_TRUE(StepUntil([&] { return restartClicks > 0; }, 600)) << "restart was never clicked";
-    EXPECT_TRUE(OnButton(platform::InputSystem::Current()->FindFinger(0)->screenPosition(), ui->restartButton.get()));
+    EXPECT_TRUE(
+        OnButton(platform::InputSystem::Current()->FindFinger(0)->screenPosition(), ui->restartButton.get()));
     const Game::LevelMono* failed = gm.LevelManager->CurrentLevel();
     ASSERT_TRUE(StepUntil(
         [&] { return gm.LevelManager->CurrentLevel() != failed && State() == Game::GameState::Init; }, 600))

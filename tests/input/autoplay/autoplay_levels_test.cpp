@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "autoplay_scene.h"
-#include "platform/random/random_source.h"
 #include "shell/report/run_recorder.h"
 
 namespace {
@@ -17,14 +16,14 @@ class AutoplayLevelsTest : public autoplay_test::AutoplayScene {};
 
 TEST_F(AutoplayLevelsTest, WinsWellOverFourFifthsOfTheFirstTwentyLevels) {
     constexpr int kLevels = 20;
-    platform::RandomSource::Default().Seed(1);
     StartGameWithBot();
     auto& recorder = runtime->scene().CreateGameObject("RunRecorder").AddComponent<Game::RunRecorder>();
     std::vector<Game::LevelReport> ended;
-    auto subscription =
-        recorder.OnLevelEnded.SubscribeScoped([&](const Game::LevelReport& report) { ended.push_back(report); });
+    auto subscription = recorder.OnLevelEnded.SubscribeScoped(
+        [&](const Game::LevelReport& report) { ended.push_back(report); });
 
-    const bool done = StepUntil([&] { return static_cast<int>(ended.size()) >= kLevels; }, kLevels * 60 * 150);
+    const bool done =
+        StepUntil([&] { return static_cast<int>(ended.size()) >= kLevels; }, kLevels * 60 * 150);
     int wins = 0;
     for (const Game::LevelReport& report : ended) {
         std::printf("%s\n", report.ToText().c_str());

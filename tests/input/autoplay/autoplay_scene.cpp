@@ -1,23 +1,6 @@
 #include "autoplay_scene.h"
 
-#include "bonus/templates/bonus_templates.h"
-#include "player/player_manager.h"
-#include "player/presentation/player_bonus_collision.h"
-
 namespace autoplay_test {
-
-void InstallBonusStage() {
-    static bool installed = false;
-    if (installed) return;
-    installed = true;
-    Game::InstallBonusStage();
-}
-
-void BallBonusColliderForTests::LateUpdate() {
-    Game::PlayerManager* player = Game::PlayerManager::Instance();
-    if (!player || player->gameObject().GetComponentInChildren<Game::PlayerBonusCollision>(true)) return;
-    Game::AddPlayerBonusCollision(*player);
-}
 
 std::string StraightLevel(float length, const std::string& objects) {
     const std::string end = std::to_string(length);
@@ -28,8 +11,8 @@ std::string StraightLevel(float length, const std::string& objects) {
            "fog": "#FEC89A"},
   "mainRoad": {"width": 8, "points": [[0, 0, 0], [0, 0, )" +
            middle + R"(], [0, 0, )" + end + R"(]]},
-  "objects": [)" + objects +
-           "]}";
+  "objects": [)" +
+           objects + "]}";
 }
 
 }  // namespace autoplay_test

@@ -1,41 +1,29 @@
 #pragma once
-// The real game scene with its bonus stage, for runs of the autoplay bot on the game's levels
-// and on levels written in the test.
+// The real game scene, for runs of the autoplay bot on the game's levels and on levels
+// written in the test.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "content/levels/level_file.h"
 #include "content/levels/level_templates.h"
 #include "input/autoplay/autoplay_bot.h"
+#include "platform/random/random_source.h"
 #include "platform/scene/templates.h"
 #include "shell/game/game_test_fixture.h"
 #include "shell/level/level.h"
 
 namespace autoplay_test {
 
-// Lets levels end in their bonus stage (once per process).
-void InstallBonusStage();
-
-// Gives the player's ball the bonus collider by which the stage's walls and end know it,
-// when the ball template did not bring one (checked once a frame, long before a ball can
-// reach the stage).
-class BallBonusColliderForTests : public platform::Component {
-public:
-    void LateUpdate() override;
-};
-
 class AutoplayScene : public testing_support::GameSceneTest {
 protected:
-    void SetUp() override {
-        GameSceneTest::SetUp();
-        InstallBonusStage();
-    }
+    static constexpr uint64_t kSeed = 1;
 
-    // Starts the game (from its saved progress) with the bot.
+    // Starts the game (from its saved progress) with the bot, the random source seeded.
     Game::GameManager& StartGameWithBot() {
+        platform::RandomSource::Default().Seed(kSeed);
         Game::GameManager& gm = StartGame();
-        runtime->scene().CreateGameObject("BallBonusCollider").AddComponent<BallBonusColliderForTests>();
         bot = &Game::AddAutoplayBot(runtime->scene());
         return gm;
     }
@@ -45,10 +33,10 @@ protected:
         auto data = Game::Content::ParseLevelFile(json, name + ".json", name);
         ASSERT_TRUE(data) << data.error();
         auto shared = std::make_shared<const Game::Content::LevelData>(std::move(data.value()));
-        platform::Templates::Register(name, [shared](platform::Scene& scene, platform::Transform* parent)
-                                                -> platform::GameObject& {
-            return Game::Content::BuildLevel(scene, parent, *shared);
-        });
+        platform::Templates::Register(
+            name, [shared](platform::Scene& scene, platform::Transform* parent) -> platform::GameObject& {
+                return Game::Content::BuildLevel(scene, parent, *shared);
+            });
     }
 
     // Starts the game on `levels` (the authored list) from the first of them, with the bot.
