@@ -1,6 +1,7 @@
 #include "game_host.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
@@ -82,7 +83,11 @@ int RunGame(const Options& options) {
 
     // The window outlives the runtime (the runtime's renderer draws into it).
     std::unique_ptr<platform::Window> window;
-    if (!options.headless) {
+    // No X or Wayland display and no driver asked for (SDL_VIDEODRIVER=offscreen): headless.
+    const bool hasDisplay = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || std::getenv("SDL_VIDEODRIVER");
+    if (!options.headless && !hasDisplay && options.screenshot.empty()) {
+        PrintError("no display; running headless");
+    } else if (!options.headless) {
         platform::WindowOptions windowOptions;
         windowOptions.vsync = options.screenshot.empty();
         auto opened = platform::Window::TryOpen(windowOptions);
