@@ -6,7 +6,9 @@
 
 namespace bench_game {
 
-double FrameTimes::totalSeconds() const { return std::accumulate(_seconds.begin(), _seconds.end(), 0.0); }
+double FrameTimes::totalSeconds() const {
+    return std::accumulate(_seconds.begin(), _seconds.end(), 0.0);
+}
 
 double FrameTimes::Percentile(double fraction) const {
     if (_seconds.empty()) return 0.0;

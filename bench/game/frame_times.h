@@ -10,7 +10,9 @@ class FrameTimes {
 public:
     void Reserve(size_t frames) { _seconds.reserve(frames); }
     void Add(double seconds) { _seconds.push_back(seconds); }
-    void Append(const FrameTimes& other) { _seconds.insert(_seconds.end(), other._seconds.begin(), other._seconds.end()); }
+    void Append(const FrameTimes& other) {
+        _seconds.insert(_seconds.end(), other._seconds.begin(), other._seconds.end());
+    }
 
     size_t count() const { return _seconds.size(); }
     double totalSeconds() const;

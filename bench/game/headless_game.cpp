@@ -57,7 +57,23 @@ void HeadlessGame::CreateRuntime() {
     Game::Content::InstallGameSystems(*_runtime);
 }
 
-void HeadlessGame::RegisterContent() { Game::Content::RegisterGameContent(); }
+namespace {
+double g_firstRegistrationSeconds = 0.0;
+}
+
+void HeadlessGame::RegisterContent() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    const auto begin = std::chrono::steady_clock::now();
+    Game::Content::RegisterGameContent();
+    g_firstRegistrationSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+}
+
+double HeadlessGame::firstRegistrationSeconds() {
+    return g_firstRegistrationSeconds;
+}
 
 void HeadlessGame::LoadGameScene() {
     platform::Scene& scene = _runtime->scene();
@@ -68,7 +84,9 @@ void HeadlessGame::LoadGameScene() {
     Game::AddAutoplayBot(scene);
 }
 
-void HeadlessGame::Step() { _runtime->Step(platform::kHeadlessFrameSeconds); }
+void HeadlessGame::Step() {
+    _runtime->Step(platform::kHeadlessFrameSeconds);
+}
 
 void HeadlessGame::Start() {
     CreateRuntime();

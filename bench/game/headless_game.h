@@ -35,8 +35,10 @@ public:
     HeadlessGame& operator=(const HeadlessGame&) = delete;
 
     // The start-up steps, in the program's order; Start() runs them all.
-    void CreateRuntime();  // the runtime and the game's engine systems
+    void CreateRuntime();           // the runtime and the game's engine systems
     static void RegisterContent();  // the game scene and its templates, once per process
+    // How long the first RegisterContent() of this process took (0 before it ran).
+    static double firstRegistrationSeconds();
     void LoadGameScene();  // the game scene, the run recorder and the bot
     void Step();
     void Start();

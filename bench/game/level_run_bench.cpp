@@ -28,10 +28,12 @@ void BM_MainLevelWithBonus(benchmark::State& state) {
     int64_t frames = 0;
     int wins = 0;
     int levels = 0;
+    size_t sceneObjects = 0;
     for (auto _ : state) {
         HeadlessGame game(kSeed);
         game.Start();
         if (levelIndex > 0) game.ResumeAtLevel(levelIndex);
+        sceneObjects = game.runtime().scene().objectCount();
         FrameTimes levelFrames;
         levelFrames.Reserve(static_cast<size_t>(kFrameBudget));
         const auto report = game.PlayLevel(kFrameBudget, levelFrames);
@@ -48,6 +50,7 @@ void BM_MainLevelWithBonus(benchmark::State& state) {
     const double simulatedSeconds = static_cast<double>(frames) * platform::kHeadlessFrameSeconds;
     state.counters["sim_per_wall"] = simulatedSeconds / allFrames.totalSeconds();
     state.counters["frames_per_level"] = static_cast<double>(frames) / levels;
+    state.counters["scene_objects"] = static_cast<double>(sceneObjects);
     state.counters["won_fraction"] = static_cast<double>(wins) / levels;
     state.counters["frame_p50_us"] = allFrames.Percentile(0.50) * 1e6;
     state.counters["frame_p99_us"] = allFrames.Percentile(0.99) * 1e6;

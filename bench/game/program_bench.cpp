@@ -25,7 +25,8 @@ void RunProgram(benchmark::State& state, std::vector<std::string> flags) {
     double cpuSeconds = 0;
     for (auto _ : state) {
         ScratchFolder dataFolder;
-        std::vector<std::string> arguments{BF_PROGRAM_PATH, "--seed", "1", "--data-dir", dataFolder.path().string()};
+        std::vector<std::string> arguments{BF_PROGRAM_PATH, "--seed", "1", "--data-dir",
+                                           dataFolder.path().string()};
         arguments.insert(arguments.end(), flags.begin(), flags.end());
         const ChildRun run = RunChildProcess(arguments);
         if (!run.started || run.exitCode != 0) {
@@ -45,7 +46,9 @@ void BM_ProgramThreeLevels(benchmark::State& state) {
 }
 BENCHMARK(BM_ProgramThreeLevels)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
-void BM_ProgramFirstFrame(benchmark::State& state) { RunProgram(state, {"--headless", "--frames", "1"}); }
+void BM_ProgramFirstFrame(benchmark::State& state) {
+    RunProgram(state, {"--headless", "--frames", "1"});
+}
 BENCHMARK(BM_ProgramFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -3,9 +3,9 @@
 // first frame. Counters split the time into those phases.
 //
 // The game's content (scene and templates, including reading and checking every level
-// file) is registered once per process; BM_LoadLevelCatalog times the file part of that on
-// its own, and the first registration of this process is timed once and reported as a
-// counter of BM_StartToFirstFrame.
+// file) is registered once per process: the first registration of this process (whichever
+// benchmark made it) is reported as a counter, and BM_LoadLevelCatalog times the file part
+// of it again and again.
 
 #include <benchmark/benchmark.h>
 
@@ -20,20 +20,11 @@ namespace {
 using bench_game::HeadlessGame;
 using Clock = std::chrono::steady_clock;
 
-double SecondsSince(Clock::time_point begin) { return std::chrono::duration<double>(Clock::now() - begin).count(); }
-
-// The first registration of the process (the only one that does any work).
-double FirstRegistrationSeconds() {
-    static const double seconds = [] {
-        const auto begin = Clock::now();
-        HeadlessGame::RegisterContent();
-        return SecondsSince(begin);
-    }();
-    return seconds;
+double SecondsSince(Clock::time_point begin) {
+    return std::chrono::duration<double>(Clock::now() - begin).count();
 }
 
 void BM_StartToFirstFrame(benchmark::State& state) {
-    const double registrationSeconds = FirstRegistrationSeconds();
     double servicesSeconds = 0, runtimeSeconds = 0, sceneSeconds = 0, firstFrameSeconds = 0;
     for (auto _ : state) {
         auto begin = Clock::now();
@@ -59,12 +50,12 @@ void BM_StartToFirstFrame(benchmark::State& state) {
     state.counters["runtime_us"] = runtimeSeconds / n * 1e6;
     state.counters["scene_load_us"] = sceneSeconds / n * 1e6;
     state.counters["first_step_us"] = firstFrameSeconds / n * 1e6;
-    state.counters["first_registration_us"] = registrationSeconds * 1e6;
+    state.counters["first_registration_us"] = HeadlessGame::firstRegistrationSeconds() * 1e6;
 }
 BENCHMARK(BM_StartToFirstFrame)->Unit(benchmark::kMillisecond);
 
 void BM_LoadLevelCatalog(benchmark::State& state) {
-    FirstRegistrationSeconds();  // the object kinds the files are checked against
+    HeadlessGame::RegisterContent();  // the object kinds the files are checked against
     const auto folder = Game::Content::DefaultLevelsFolder();
     for (auto _ : state) {
         auto catalog = Game::Content::LoadLevelCatalog(folder);

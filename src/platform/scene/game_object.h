@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -52,13 +53,24 @@ public:
         return ref;
     }
 
-    // First component of type T (or a subtype) on this object, or null.
+    // First component of type T (or a subtype) on this object, or null. The answer for each
+    // type is remembered until a component is added to the object or marked for destruction.
     template <class T>
     T* GetComponent() const {
-        for (const auto& c : _components) {
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !IsComponentDestroyPending(*c)) return t;
+        using Plain = std::remove_cv_t<T>;
+        const std::type_info* type = &typeid(Plain);
+        for (const ComponentLookup& lookup : _componentLookups) {
+            if (lookup.type == type) return static_cast<Plain*>(lookup.found);
         }
-        return nullptr;
+        Plain* found = nullptr;
+        for (const auto& c : _components) {
+            if (auto* t = dynamic_cast<Plain*>(c.get()); t && !IsComponentDestroyPending(*c)) {
+                found = t;
+                break;
+            }
+        }
+        _componentLookups.push_back(ComponentLookup{type, found});
+        return found;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
@@ -103,11 +115,18 @@ private:
         for (Transform* child : _transform.children()) child->gameObject().CollectInChildren<T>(out, includeInactive);
     }
     void Attach(std::unique_ptr<Component> component);
+    void ForgetComponentLookups() { _componentLookups.clear(); }
     static bool IsComponentDestroyPending(const Component& c);
 
     Scene* _scene;
     Transform _transform;
     std::vector<std::unique_ptr<Component>> _components;
+    // GetComponent answers: the type asked for and what was found, as a pointer to that type.
+    struct ComponentLookup {
+        const std::type_info* type;
+        void* found;
+    };
+    mutable std::vector<ComponentLookup> _componentLookups;
     int _layer = 0;
     std::string _tag = "Untagged";
     bool _activeSelf = true;

@@ -110,6 +110,7 @@ void Scene::Destroy(Component& component) {
     if (component._destroyPending) return;
     _componentDestroyQueue.push_back(&component);
     component._destroyPending = true;
+    component._gameObject->ForgetComponentLookups();
 }
 
 void Scene::DontDestroyOnLoad(GameObject& object) {
@@ -174,6 +175,7 @@ void Scene::FlushDestroyed() {
         RoutineScheduler::Current()->StopAllOwnedBy(c);
         std::erase(_updateList, c);
         std::erase(_pending, c);
+        c->_gameObject->ForgetComponentLookups();
         auto& owned = c->_gameObject->_components;
         std::erase_if(owned, [&](const std::unique_ptr<Component>& p) { return p.get() == c; });
     }
@@ -318,6 +320,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& ref = *component;
     ref._gameObject = this;
     _components.push_back(std::move(component));
+    ForgetComponentLookups();
     _scene->OnComponentAttached(*this, ref);
 }
 

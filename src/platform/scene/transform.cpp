@@ -28,11 +28,12 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     DetachFromParent();
     _parent = parent;
     if (_parent) _parent->_children.push_back(this);
+    MarkWorldStale();
     if (worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);
         const glm::vec3 parentScale = _parent ? _parent->lossyScale() : glm::vec3(1.0f);
-        _localScale = worldScale / glm::max(parentScale, glm::vec3(1e-6f));
+        SetLocalScale(worldScale / glm::max(parentScale, glm::vec3(1e-6f)));
     }
 }
 
@@ -41,6 +42,28 @@ void Transform::DetachFromParent() {
     auto& siblings = _parent->_children;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     _parent = nullptr;
+    MarkWorldStale();
+}
+
+void Transform::MarkWorldStale() {
+    if (_worldStale) return;
+    _worldStale = true;
+    for (Transform* child : _children) child->MarkWorldStale();
+}
+
+void Transform::RefreshWorld() const {
+    if (!_worldStale) return;
+    const glm::mat4 local = glm::translate(glm::mat4(1.0f), _localPosition) * glm::mat4_cast(_localRotation) *
+                            glm::scale(glm::mat4(1.0f), _localScale);
+    if (_parent) {
+        _parent->RefreshWorld();
+        _localToWorld = _parent->_localToWorld * local;
+        _worldRotation = _parent->_worldRotation * _localRotation;
+    } else {
+        _localToWorld = local;
+        _worldRotation = _localRotation;
+    }
+    _worldStale = false;
 }
 
 Transform* Transform::root() {
@@ -58,12 +81,13 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
 
 glm::vec3 Transform::localEulerAngles() const { return glm::degrees(glm::eulerAngles(_localRotation)); }
 
-void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { _localRotation = glm::quat(glm::radians(degrees)); }
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
+    SetLocalRotation(glm::quat(glm::radians(degrees)));
+}
 
 glm::mat4 Transform::localToWorldMatrix() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), _localPosition) * glm::mat4_cast(_localRotation) *
-                      glm::scale(glm::mat4(1.0f), _localScale);
-    return _parent ? _parent->localToWorldMatrix() * local : local;
+    RefreshWorld();
+    return _localToWorld;
 }
 
 glm::vec3 Transform::position() const {
@@ -71,13 +95,16 @@ glm::vec3 Transform::position() const {
 }
 
 void Transform::SetPosition(const glm::vec3& world) {
-    _localPosition = _parent ? _parent->InverseTransformPoint(world) : world;
+    SetLocalPosition(_parent ? _parent->InverseTransformPoint(world) : world);
 }
 
-glm::quat Transform::rotation() const { return _parent ? _parent->rotation() * _localRotation : _localRotation; }
+glm::quat Transform::rotation() const {
+    RefreshWorld();
+    return _worldRotation;
+}
 
 void Transform::SetRotation(const glm::quat& world) {
-    _localRotation = _parent ? glm::normalize(glm::inverse(_parent->rotation()) * world) : world;
+    SetLocalRotation(_parent ? glm::normalize(glm::inverse(_parent->rotation()) * world) : world);
 }
 
 glm::vec3 Transform::eulerAngles() const { return glm::degrees(glm::eulerAngles(rotation())); }

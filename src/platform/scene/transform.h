@@ -1,7 +1,8 @@
 #pragma once
 // Transform: position, rotation and scale of a GameObject relative to its parent.
-// World values are composed from the parent chain on demand. Units: world units (metres),
-// rotations as unit quaternions, Euler angles in degrees where named so.
+// World values are composed from the parent chain on demand and kept until this transform or
+// one above it changes. Units: world units (metres), rotations as unit quaternions, Euler
+// angles in degrees where named so.
 
 #include <vector>
 
@@ -31,11 +32,20 @@ public:
 
     // Local pose.
     const glm::vec3& localPosition() const { return _localPosition; }
-    void SetLocalPosition(const glm::vec3& p) { _localPosition = p; }
+    void SetLocalPosition(const glm::vec3& p) {
+        _localPosition = p;
+        MarkWorldStale();
+    }
     const glm::quat& localRotation() const { return _localRotation; }
-    void SetLocalRotation(const glm::quat& q) { _localRotation = q; }
+    void SetLocalRotation(const glm::quat& q) {
+        _localRotation = q;
+        MarkWorldStale();
+    }
     const glm::vec3& localScale() const { return _localScale; }
-    void SetLocalScale(const glm::vec3& s) { _localScale = s; }
+    void SetLocalScale(const glm::vec3& s) {
+        _localScale = s;
+        MarkWorldStale();
+    }
     glm::vec3 localEulerAngles() const;
     void SetLocalEulerAngles(const glm::vec3& degrees);
 
@@ -71,6 +81,10 @@ private:
     friend class GameObject;
     friend class Scene;
     void DetachFromParent();
+    // Marks this transform and every transform below it stale. The descendants of a stale
+    // transform are all stale, so the walk stops at one that already is.
+    void MarkWorldStale();
+    void RefreshWorld() const;
 
     GameObject* _owner;
     Transform* _parent = nullptr;
@@ -78,6 +92,10 @@ private:
     glm::vec3 _localPosition{0.0f};
     glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 _localScale{1.0f};
+    // The world pose, valid while !_worldStale.
+    mutable glm::mat4 _localToWorld{1.0f};
+    mutable glm::quat _worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable bool _worldStale = true;
 };
 
 // Rotation that looks along `forward` with `up` as up (+Z forward convention).
