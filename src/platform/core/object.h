@@ -10,6 +10,8 @@
 
 namespace platform {
 
+class Scene;
+
 class Object {
 public:
     Object();
@@ -28,6 +30,11 @@ public:
     static void ResetInstanceIds();
 
 private:
+    friend class Scene;
+    // Ends liveness before the memory goes (the scene takes destroyed objects out of play at
+    // once and frees them in one pass later).
+    void EndLife() { *_life = false; }
+
     int32_t _instanceId;
     std::string _name;
     std::shared_ptr<bool> _life;

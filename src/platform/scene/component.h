@@ -13,7 +13,10 @@
 //   OnDestroy   once, when the object or component is destroyed (only if Awake ran)
 // Trigger and collision callbacks arrive after the physics step that produced them.
 // Objects created during a frame are ticked from the next frame on.
+// The base forms of FixedUpdate, Update and LateUpdate do nothing and tell the scene so: it
+// stops calling that callback on the component. An override must not call the base form.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -53,9 +56,9 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    virtual void FixedUpdate() { _idleCallbacks |= kIdleFixedUpdate; }
+    virtual void Update() { _idleCallbacks |= kIdleUpdate; }
+    virtual void LateUpdate() { _idleCallbacks |= kIdleLateUpdate; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnTriggerEnter(const Contact&) {}
@@ -73,13 +76,19 @@ private:
     friend class Scene;
     friend class GameObject;
 
+    // Frame phases, as bits: for _idleCallbacks, the callbacks found to be the base forms;
+    // for _listedIn, the scene's phase lists that hold the component.
+    enum : unsigned char { kIdleFixedUpdate = 1, kIdleUpdate = 2, kIdleLateUpdate = 4, kStartPhase = 8 };
+
     GameObject* _gameObject = nullptr;
+    uint64_t _joinOrder = 0;  // 0 until the scene joined it; then its place in callback order
+    unsigned char _idleCallbacks = 0;
+    unsigned char _listedIn = 0;
     bool _enabled = true;
     bool _awakeCalled = false;
     bool _startCalled = false;
     bool _enableCalled = false;  // OnEnable ran and OnDisable has not yet
     bool _destroyPending = false;
-    bool _registered = false;    // in the scene's update list
 };
 
 }  // namespace platform

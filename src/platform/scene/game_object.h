@@ -131,6 +131,7 @@ private:
     std::string _tag = "Untagged";
     bool _activeSelf = true;
     bool _destroyPending = false;
+    bool _removed = false;  // destroyed, callbacks done; freed at the scene's next compaction
     bool _persistent = false;
     bool _inBuild = false;  // created inside a build scope whose lifecycle has not run yet
 };

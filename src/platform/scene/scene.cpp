@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <string>
-#include <unordered_set>
 
 #include "platform/core/errors.h"
 #include "platform/core/log.h"
@@ -23,6 +22,11 @@ Scene::Scene() = default;
 Scene::~Scene() {
     // Teardown without callbacks: components may refer to each other in any order.
     _updateList.clear();
+    _startList.clear();
+    _fixedUpdateList.clear();
+    _frameUpdateList.clear();
+    _lateUpdateList.clear();
+    _syncLater.clear();
     _pending.clear();
     for (auto& object : _objects) object->transform()._children.clear();
     _objects.clear();
@@ -66,7 +70,6 @@ void Scene::EndBuild() {
 }
 
 void Scene::OnComponentAttached(GameObject& object, Component& component) {
-    component._registered = true;
     _pending.push_back(&component);
     if (!object._inBuild) RefreshComponent(component);
 }
@@ -93,6 +96,7 @@ void Scene::RefreshComponent(Component& c) {
         RoutineScheduler::Current()->StopAllOwnedBy(&c);
         Guard(c, "OnDisable", [&] { c.OnDisable(); });
     }
+    if (c._joinOrder != 0) SyncPhaseLists(c);
 }
 
 void Scene::Destroy(GameObject& object) {
@@ -119,8 +123,10 @@ void Scene::DontDestroyOnLoad(GameObject& object) {
 }
 
 void Scene::DestroyImmediate(GameObject& object) {
+    if (object._removed) return;
     MarkDestroy(object);
     DestroyTree(object);
+    CompactRemoved();
 }
 
 void Scene::DestroyTree(GameObject& root) {
@@ -147,25 +153,37 @@ void Scene::DestroyTree(GameObject& root) {
         }
     }
     root.transform().DetachFromParent();
-    std::unordered_set<const GameObject*> doomed(subtree.begin(), subtree.end());
-    auto inDoomed = [&](const Component* c) { return doomed.count(c->_gameObject) != 0; };
-    std::erase_if(_updateList, inDoomed);
-    std::erase_if(_pending, inDoomed);
-    std::erase_if(_destroyQueue, [&](const GameObject* o) { return doomed.count(o) != 0; });
-    std::erase_if(_componentDestroyQueue, inDoomed);
-    std::erase_if(_objects, [&](const std::unique_ptr<GameObject>& o) { return doomed.count(o.get()) != 0; });
+    for (GameObject* object : subtree) {
+        object->_removed = true;
+        object->EndLife();
+        for (auto& c : object->_components) c->EndLife();
+    }
+    _removedObjects += subtree.size();
+}
+
+void Scene::CompactRemoved() {
+    if (_removedObjects == 0) return;
+    auto removed = [](const Component* c) { return c->_gameObject->_removed; };
+    for (auto* list : {&_updateList, &_startList, &_fixedUpdateList, &_frameUpdateList, &_lateUpdateList, &_pending,
+                       &_componentDestroyQueue, &_syncLater})
+        std::erase_if(*list, removed);
+    std::erase_if(_destroyQueue, [](const GameObject* o) { return o->_removed; });
+    std::erase_if(_objects, [](const std::unique_ptr<GameObject>& o) { return o->_removed; });
+    _removedObjects = 0;
 }
 
 void Scene::FlushDestroyed() {
     // OnDestroy may destroy more; loop until both queues are empty.
-    while (!_destroyQueue.empty() || !_componentDestroyQueue.empty()) {
-        if (!_destroyQueue.empty()) {
-            GameObject* object = _destroyQueue.front();
-            DestroyTree(*object);  // removes itself (and descendants) from the queue
+    size_t nextObject = 0;
+    size_t nextComponent = 0;
+    while (nextObject < _destroyQueue.size() || nextComponent < _componentDestroyQueue.size()) {
+        if (nextObject < _destroyQueue.size()) {
+            GameObject* object = _destroyQueue[nextObject++];
+            if (!object->_removed) DestroyTree(*object);  // else gone with an earlier tree
             continue;
         }
-        Component* c = _componentDestroyQueue.front();
-        _componentDestroyQueue.erase(_componentDestroyQueue.begin());
+        Component* c = _componentDestroyQueue[nextComponent++];
+        if (c->_gameObject->_removed) continue;  // went with its object
         if (c->_enableCalled) {
             c->_enableCalled = false;
             RoutineScheduler::Current()->StopAllOwnedBy(c);
@@ -173,12 +191,18 @@ void Scene::FlushDestroyed() {
         }
         if (c->_awakeCalled) Guard(*c, "OnDestroy", [&] { c->OnDestroy(); });
         RoutineScheduler::Current()->StopAllOwnedBy(c);
-        std::erase(_updateList, c);
-        std::erase(_pending, c);
+        for (auto* list : {&_updateList, &_startList, &_fixedUpdateList, &_frameUpdateList, &_lateUpdateList, &_pending,
+                           &_syncLater})
+            std::erase(*list, c);
         c->_gameObject->ForgetComponentLookups();
         auto& owned = c->_gameObject->_components;
         std::erase_if(owned, [&](const std::unique_ptr<Component>& p) { return p.get() == c; });
+        // Later entries may name the freed component only if it was queued twice, which
+        // Destroy prevents.
     }
+    _destroyQueue.clear();
+    _componentDestroyQueue.clear();
+    CompactRemoved();
 }
 
 void Scene::DestroyAllButPersistent() {
@@ -193,46 +217,87 @@ void Scene::DestroyAllButPersistent() {
 
 void Scene::JoinPending() {
     for (Component* c : _pending) {
-        if (!c->_destroyPending) _updateList.push_back(c);
+        if (c->_destroyPending) continue;
+        c->_joinOrder = ++_joinCounter;
+        _updateList.push_back(c);
+        SyncPhaseLists(*c);
     }
     _pending.clear();
 }
 
-void Scene::RunFixedUpdate() {
+std::vector<Component*>& Scene::PhaseList(unsigned char phase) {
+    switch (phase) {
+        case Component::kStartPhase: return _startList;
+        case Component::kIdleFixedUpdate: return _fixedUpdateList;
+        case Component::kIdleUpdate: return _frameUpdateList;
+        default: return _lateUpdateList;
+    }
+}
+
+void Scene::SyncPhaseLists(Component& c) {
+    if (_walkDepth > 0) {
+        _syncLater.push_back(&c);
+        return;
+    }
+    const bool live = c._joinOrder != 0 && c._enableCalled && !c._destroyPending;
+    for (unsigned char phase : {Component::kStartPhase, Component::kIdleFixedUpdate, Component::kIdleUpdate,
+                                Component::kIdleLateUpdate}) {
+        const bool wanted = live && (phase == Component::kStartPhase ? !c._startCalled
+                                                                    : (c._idleCallbacks & phase) == 0);
+        const bool listed = (c._listedIn & phase) != 0;
+        if (wanted == listed) continue;
+        std::vector<Component*>& list = PhaseList(phase);
+        auto at = std::lower_bound(list.begin(), list.end(), c._joinOrder,
+                                   [](const Component* e, uint64_t order) { return e->_joinOrder < order; });
+        if (wanted) {
+            list.insert(at, &c);
+            c._listedIn |= phase;
+        } else {
+            if (at != list.end() && *at == &c) list.erase(at);
+            c._listedIn &= static_cast<unsigned char>(~phase);
+        }
+    }
+}
+
+void Scene::SyncDeferred() {
+    if (_walkDepth > 0) return;
+    // Syncing runs no callbacks, so nothing is added to the queue while it is worked off.
+    for (Component* c : _syncLater) SyncPhaseLists(*c);
+    _syncLater.clear();
+}
+
+template <class Call>
+void Scene::WalkPhase(std::vector<Component*>& list, unsigned char phase, const char* what, Call call) {
     ++_walkDepth;
-    const size_t count = _updateList.size();
+    const size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* c = _updateList[i];
-        if (c->_enableCalled && c->_startCalled && !c->_destroyPending) Guard(*c, "FixedUpdate", [&] { c->FixedUpdate(); });
+        Component* c = list[i];
+        if (!c->_enableCalled || c->_destroyPending) continue;  // changed earlier in this walk
+        if (phase == Component::kStartPhase) {
+            if (c->_startCalled) continue;
+            c->_startCalled = true;
+            Guard(*c, what, [&] { call(*c); });
+            _syncLater.push_back(c);
+        } else if (c->_startCalled && (c->_idleCallbacks & phase) == 0) {
+            Guard(*c, what, [&] { call(*c); });
+            if (c->_idleCallbacks & phase) _syncLater.push_back(c);
+        }
     }
     --_walkDepth;
+    SyncDeferred();
+}
+
+void Scene::RunFixedUpdate() {
+    WalkPhase(_fixedUpdateList, Component::kIdleFixedUpdate, "FixedUpdate", [](Component& c) { c.FixedUpdate(); });
 }
 
 void Scene::RunStartAndUpdate() {
-    ++_walkDepth;
-    const size_t count = _updateList.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = _updateList[i];
-        if (c->_enableCalled && !c->_startCalled && !c->_destroyPending) {
-            c->_startCalled = true;
-            Guard(*c, "Start", [&] { c->Start(); });
-        }
-    }
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = _updateList[i];
-        if (c->_enableCalled && c->_startCalled && !c->_destroyPending) Guard(*c, "Update", [&] { c->Update(); });
-    }
-    --_walkDepth;
+    WalkPhase(_startList, Component::kStartPhase, "Start", [](Component& c) { c.Start(); });
+    WalkPhase(_frameUpdateList, Component::kIdleUpdate, "Update", [](Component& c) { c.Update(); });
 }
 
 void Scene::RunLateUpdate() {
-    ++_walkDepth;
-    const size_t count = _updateList.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = _updateList[i];
-        if (c->_enableCalled && c->_startCalled && !c->_destroyPending) Guard(*c, "LateUpdate", [&] { c->LateUpdate(); });
-    }
-    --_walkDepth;
+    WalkPhase(_lateUpdateList, Component::kIdleLateUpdate, "LateUpdate", [](Component& c) { c.LateUpdate(); });
 }
 
 void Scene::BroadcastFocus(bool focused) {
@@ -274,7 +339,7 @@ GameObject* Scene::FindByName(const std::string& name) const {
 
 GameObject* Scene::FindByInstanceId(int32_t instanceId) const {
     for (const auto& object : _objects) {
-        if (object->GetInstanceID() == instanceId) return object.get();
+        if (!object->_removed && object->GetInstanceID() == instanceId) return object.get();
     }
     return nullptr;
 }

@@ -7,6 +7,11 @@
 //   - components that join during a frame are ticked from the next frame on;
 //   - the update lists are never changed while walked; destruction happens in
 //     FlushDestroyed() at the end of the frame (OnDisable, then OnDestroy, parent first).
+//     Destroyed objects are out of play (not found, not ticked, Refs read null) as soon as
+//     their callbacks ran; their memory goes in one pass at the end of the flush.
+// Each per-frame callback has its own list of the enabled components that have it; a
+// component whose callback is the base form (see component.h) leaves that list after its
+// first call. A component enabled during a walk is ticked from the next walk on.
 // Build scopes (BuildScope) create a whole object tree first and run Awake/OnEnable
 // afterwards, so components of one template can see each other in Awake.
 
@@ -59,6 +64,7 @@ public:
         return result;
     }
     GameObject* FindByName(const std::string& name) const;
+    // Also finds an object marked for destruction that the end of the frame has not removed.
     GameObject* FindByInstanceId(int32_t instanceId) const;
     size_t objectCount() const { return _objects.size(); }
 
@@ -105,14 +111,36 @@ private:
     void RefreshComponent(Component& component);
     void MarkDestroy(GameObject& object);
     void DestroyTree(GameObject& object);
+    // Frees the objects DestroyTree took out of play and drops them from every list.
+    void CompactRemoved();
+    // Puts `c` into exactly the phase lists it belongs in now (joined, enabled, not being
+    // destroyed; not yet started for the start list; callback not the base form for the
+    // others), keeping join order. While a list is walked the change waits for the walk's end.
+    void SyncPhaseLists(Component& c);
+    void SyncDeferred();
+    std::vector<Component*>& PhaseList(unsigned char phase);
+    // Calls `call` on each component of `list` (a Start or a per-frame phase) that still
+    // qualifies when its turn comes.
+    template <class Call>
+    void WalkPhase(std::vector<Component*>& list, unsigned char phase, const char* what, Call call);
     void EndBuild();
     template <class F>
     void Guard(Component& component, const char* what, F&& call);
     void ReportError(Component& component, const char* what, const std::exception* e);
 
     std::vector<std::unique_ptr<GameObject>> _objects;
+    // Every joined component in join order (Start order, application broadcasts).
     std::vector<Component*> _updateList;
+    // Phase lists, in join order: enabled components that have not started yet, and enabled
+    // components with a FixedUpdate, an Update or a LateUpdate of their own.
+    std::vector<Component*> _startList;
+    std::vector<Component*> _fixedUpdateList;
+    std::vector<Component*> _frameUpdateList;
+    std::vector<Component*> _lateUpdateList;
+    std::vector<Component*> _syncLater;  // changed while a phase list was walked
+    uint64_t _joinCounter = 0;
     std::vector<Component*> _pending;
+    size_t _removedObjects = 0;  // out of play, not yet freed
     std::vector<GameObject*> _destroyQueue;
     std::vector<Component*> _componentDestroyQueue;
     std::vector<GameObject*> _buildQueue;
