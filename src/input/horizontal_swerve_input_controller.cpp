@@ -294,9 +294,9 @@ void HorizontalSwerveInputController::PerformTouch(glm::vec2 currentTouchPos, fl
         }
     } else {
         const glm::vec3 previousPos = _currentPos;
-        glm::vec3 sideways = ParentTransform()->right();
-        sideways = glm::length(sideways) > 0.0f ? glm::normalize(sideways) : glm::vec3(1.0f, 0.0f, 0.0f);
-        const glm::vec3 step = sideways * (distance * MinDistanceToMove());
+        // _currentPos is in the follower's frame, whose x axis is the road's right however
+        // the road turns in the world.
+        const glm::vec3 step(distance * MinDistanceToMove(), 0.0f, 0.0f);
         if (movedRight && _currentPos.x <= RightBound()) {
             RotateTargetTransformAtYAxis(rotateAngle, timeDelta);
             _currentPos += step;

@@ -138,13 +138,21 @@ TEST_F(HorizontalSwerveInputControllerTest, BoundOverridesReplaceEitherSide) {
     }
 }
 
-TEST_F(HorizontalSwerveInputControllerTest, StepFollowsTheParentsRightDirectionKeepingOnlyX) {
-    follower->transform().SetLocalEulerAngles({0, 60, 0});
+TEST_F(HorizontalSwerveInputControllerTest, ADragRightMovesTowardsTheRoadsRightHoweverTheRoadTurns) {
     Begin();
-    script.Press({270, 300}).MoveTo({280, 300});
-    runtime.StepFrames(2);
-    EXPECT_NEAR(X(), 0.05f, 1e-5f);
-    EXPECT_EQ(ball->transform().localPosition().z, 0.0f);
+    float lastX = 0.0f;
+    for (float headingDegrees : {0.0f, 60.0f, 180.0f, -90.0f}) {
+        SCOPED_TRACE(headingDegrees);
+        follower->transform().SetLocalEulerAngles({0, headingDegrees, 0});
+        const glm::vec3 before = ball->transform().position();
+        script.Press({270, 300}).MoveTo({280, 300}).Release();
+        runtime.StepFrames(3);
+        EXPECT_NEAR(X() - lastX, 0.1f, 1e-5f) << "10 pixels at 0.01 units a pixel, in the road's frame";
+        const glm::vec3 moved = ball->transform().position() - before;
+        EXPECT_NEAR(glm::dot(moved, follower->transform().right()), 0.1f, 1e-4f);
+        EXPECT_EQ(ball->transform().localPosition().z, 0.0f);
+        lastX = X();
+    }
 }
 
 TEST_F(HorizontalSwerveInputControllerTest, TiltLeansIntoTheDragAndEasesBackWhenHeld) {
