@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <initializer_list>
+#include <map>
 #include <set>
 
 #include "content/levels/level_object_kinds.h"
@@ -209,7 +210,21 @@ void ReadNumberLevels(const json& root, LevelData& level) {
         Fault("", "'maxPlayerLevel' must not be below 'minPlayerLevel'");
 }
 
-LevelObjectPlacement ReadObject(const json& object, size_t index, const LevelData& level) {
+// Road lengths of one level file, measured once per road (building a road's path is the
+// costly part of reading a level).
+class RoadLengths {
+public:
+    float Of(const LevelRoadData& road) {
+        auto [at, added] = _lengths.try_emplace(&road, 0.0f);
+        if (added) at->second = PathOf(road).length();
+        return at->second;
+    }
+
+private:
+    std::map<const LevelRoadData*, float> _lengths;
+};
+
+LevelObjectPlacement ReadObject(const json& object, size_t index, const LevelData& level, RoadLengths& lengths) {
     std::string where = "objects[" + std::to_string(index) + "]";
     if (!object.is_object()) Fault(where, "must be an object");
     LevelObjectPlacement placement;
@@ -232,7 +247,7 @@ LevelObjectPlacement ReadObject(const json& object, size_t index, const LevelDat
         placement.fraction = FractionOf(object["fraction"], "fraction", where);
     } else {
         const double distance = NumberOf(object["distance"], "distance", where);
-        const float length = PathOf(*road).length();
+        const float length = lengths.Of(*road);
         if (distance < 0.0 || distance > length) {
             Fault(where, "'distance' must be from 0 to the road's length " + NumberText(length));
         }
@@ -263,8 +278,9 @@ LevelData ReadLevel(const json& root, std::string levelName) {
     level.sideRoads = ReadSideRoads(root, level.mainRoad);
     if (auto objects = root.find("objects"); objects != root.end()) {
         if (!objects->is_array()) Fault("", "'objects' must be a list");
+        RoadLengths lengths;
         for (size_t i = 0; i < objects->size(); ++i)
-            level.objects.push_back(ReadObject((*objects)[i], i, level));
+            level.objects.push_back(ReadObject((*objects)[i], i, level, lengths));
     }
     return level;
 }
