@@ -1,6 +1,7 @@
 #include "input/autoplay/lane_planner.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -92,22 +93,31 @@ float LanePlanner::Plan(const LanePlanInput& input, const std::vector<TrackThing
     const float sideStep = std::max(input.sideSpeed, 0.0f) * kSliceLength / forwardSpeed;
     const int laneStep = std::max(1, static_cast<int>(std::floor(sideStep / spacing)));
 
-    // Backwards: _best holds the value of the best path from a cell to the end.
+    // Backwards: _best holds the value of the best path from a cell to the end. A cell's best
+    // continuation is the largest of the reachable cells of the next slice less the cost of
+    // moving there; taken shift by shift over all lanes at once, so the lanes run side by side.
+    const int shiftLimit = std::min(laneStep, kLaneCount - 1);
     float weight = std::pow(kSliceWeight, static_cast<float>(_slices - 1));
     for (int lane = 0; lane < kLaneCount; ++lane) {
         _best[static_cast<size_t>((_slices - 1) * kLaneCount + lane)] = Cell(_slices - 1, lane) * weight;
     }
+    std::array<float, kLaneCount> next;
     for (int slice = _slices - 2; slice >= 0; --slice) {
         weight /= kSliceWeight;
-        for (int lane = 0; lane < kLaneCount; ++lane) {
-            float next = -std::numeric_limits<float>::infinity();
-            for (int to = std::max(0, lane - laneStep); to <= std::min(kLaneCount - 1, lane + laneStep);
-                 ++to) {
-                const float value = _best[static_cast<size_t>((slice + 1) * kLaneCount + to)] -
-                                    kLaneChangeCost * static_cast<float>(std::abs(to - lane));
-                next = std::max(next, value);
+        const float* later = &_best[static_cast<size_t>((slice + 1) * kLaneCount)];
+        next.fill(-std::numeric_limits<float>::infinity());
+        for (int shift = -shiftLimit; shift <= shiftLimit; ++shift) {
+            const float moveCost = kLaneChangeCost * static_cast<float>(std::abs(shift));
+            const int firstLane = std::max(0, -shift);
+            const int lastLane = std::min(kLaneCount - 1, kLaneCount - 1 - shift);
+            for (int lane = firstLane; lane <= lastLane; ++lane) {
+                next[static_cast<size_t>(lane)] =
+                    std::max(next[static_cast<size_t>(lane)], later[lane + shift] - moveCost);
             }
-            _best[static_cast<size_t>(slice * kLaneCount + lane)] = Cell(slice, lane) * weight + next;
+        }
+        float* cells = &_best[static_cast<size_t>(slice * kLaneCount)];
+        for (int lane = 0; lane < kLaneCount; ++lane) {
+            cells[lane] = Cell(slice, lane) * weight + next[static_cast<size_t>(lane)];
         }
     }
 

@@ -17,14 +17,26 @@ TargetWorth Hazard(int damage, bool sweeps, bool moves) {
 
 }  // namespace
 
+TargetKinds KindsOf(const INpcTarget& target) {
+    TargetKinds kinds;
+    kinds.pickup = dynamic_cast<const CollectableController*>(&target);
+    kinds.enemy = dynamic_cast<const EnemyBase*>(&target);
+    kinds.obstacle = dynamic_cast<const ObstacleBase*>(&target);
+    return kinds;
+}
+
 TargetWorth WorthOf(const INpcTarget& target, int playerNumberLevel) {
+    return WorthOf(target, KindsOf(target), playerNumberLevel);
+}
+
+TargetWorth WorthOf(const INpcTarget& target, const TargetKinds& kinds, int playerNumberLevel) {
     switch (target.NpcTargetType()) {
         case NpcTargetType::Collectable: {
-            const auto* pickup = dynamic_cast<const CollectableController*>(&target);
+            const CollectableController* pickup = kinds.pickup;
             return {static_cast<float>(pickup ? pickup->Amount() : 1), true, false, false};
         }
         case NpcTargetType::Enemy: {
-            const auto* enemy = dynamic_cast<const EnemyBase*>(&target);
+            const EnemyBase* enemy = kinds.enemy;
             if (!enemy) return Hazard(3, false, true);
             if (enemy->NumberLevel() <= playerNumberLevel) {
                 return {static_cast<float>(enemy->NumberLevel()), true, false, true};
@@ -33,7 +45,7 @@ TargetWorth WorthOf(const INpcTarget& target, int playerNumberLevel) {
         }
         case NpcTargetType::Obstacle:
         case NpcTargetType::Bump: {
-            const auto* obstacle = dynamic_cast<const ObstacleBase*>(&target);
+            const ObstacleBase* obstacle = kinds.obstacle;
             if (!obstacle) return Hazard(1, true, false);
             if (obstacle->MyType() == ObstacleType::Bump) return {V::kBumpCost, false, false, false};
             return Hazard(obstacle->damageAmount, true, false);

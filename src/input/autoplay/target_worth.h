@@ -29,6 +29,26 @@ struct TargetWorthValues {
     static constexpr float kSpeedPadWorth = 1.5f;
 };
 
+class CollectableController;
+class EnemyBase;
+class ObstacleBase;
+
+// What a target is besides an INpcTarget, found once (the casts are the costly part of a
+// worth); a target is at most one of them.
+struct TargetKinds {
+    const CollectableController* pickup = nullptr;
+    const EnemyBase* enemy = nullptr;
+    const ObstacleBase* obstacle = nullptr;
+};
+TargetKinds KindsOf(const INpcTarget& target);
+
+// Targets of `type` roll along the road (TargetWorth::moves).
+inline bool MovesAlongRoad(NpcTargetType type) {
+    return type == NpcTargetType::Enemy;
+}
+
+// `kinds` must be KindsOf(target).
+TargetWorth WorthOf(const INpcTarget& target, const TargetKinds& kinds, int playerNumberLevel);
 TargetWorth WorthOf(const INpcTarget& target, int playerNumberLevel);
 
 }  // namespace Game

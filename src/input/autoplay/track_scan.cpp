@@ -1,5 +1,8 @@
 #include "input/autoplay/track_scan.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "input/autoplay/target_worth.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
@@ -41,10 +44,72 @@ void TrackScan::Reset(const platform::GameObject* levelRoot) {
         Seen seen;
         seen.life.Reset(component);
         seen.target = target;
+        seen.kinds = KindsOf(*target);
         seen.place.Reset(component->gameObject().GetComponentInParent<platform::SplineAttachment>());
         seen.shape.Reset(MeetingColliderOf(*component));
         _seen.push_back(seen);
     }
+    _standing.clear();
+    _always.clear();
+    for (uint32_t index = 0; index < _seen.size(); ++index) {
+        const Seen& seen = _seen[index];
+        if (seen.place.get() && !MovesAlongRoad(seen.target->NpcTargetType())) {
+            StandingEntry entry;
+            entry.seen = index;
+            _standing.push_back(entry);
+        } else {
+            _always.push_back(index);
+        }
+    }
+    _scansToRefresh = 0;
+    _refreshedRoad = nullptr;
+    _refreshedVersion = 0;
+}
+
+void TrackScan::RefreshStanding(const BallOnTrack& ball) {
+    for (StandingEntry& entry : _standing) {
+        const Seen& seen = _seen[entry.seen];
+        const platform::SplineAttachment* place = seen.place.get();
+        entry.road = place ? place->spline() : nullptr;
+        entry.along = entry.road ? place->distance() : 0.0f;
+        const platform::Component* life = seen.life.get();
+        if (entry.road != ball.road && life) entry.at = WorldPositionOf(seen.shape.get(), *life);
+    }
+    std::sort(_standing.begin(), _standing.end(), [](const StandingEntry& a, const StandingEntry& b) {
+        if (a.road != b.road) return std::less<const void*>()(a.road, b.road);
+        return a.along < b.along;
+    });
+    _scansToRefresh = kRefreshScans;
+    _refreshedRoad = ball.road;
+    _refreshedVersion = ball.road->version();
+}
+
+void TrackScan::CollectCandidates(const BallOnTrack& ball, float lookahead) {
+    if (--_scansToRefresh <= 0 || ball.road != _refreshedRoad || ball.road->version() != _refreshedVersion) {
+        RefreshStanding(ball);
+    }
+    _candidates.assign(_always.begin(), _always.end());
+    const auto byRoad = [](const StandingEntry& a, const StandingEntry& b) {
+        return std::less<const void*>()(a.road, b.road);
+    };
+    StandingEntry key;
+    key.road = ball.road;
+    const auto [roadBegin, roadEnd] = std::equal_range(_standing.begin(), _standing.end(), key, byRoad);
+    // Things on other roads (or off any) are placed by their world position: those near.
+    const float worldReach = lookahead + kPlaceSlack + kStandingSlack;
+    const auto addNear = [&](const StandingEntry& entry) {
+        if (!(glm::distance(entry.at, ball.worldPosition) > worldReach)) _candidates.push_back(entry.seen);
+    };
+    std::for_each(_standing.begin(), roadBegin, addNear);
+    std::for_each(roadEnd, _standing.end(), addNear);
+    // On the ball's road: the stretch InReach can let through, with some slack.
+    const float fromAlong = ball.alongDistance - kPlaceSlack - kStandingSlack;
+    const float toAlong = ball.alongDistance + lookahead + kPlaceSlack + kStandingSlack;
+    auto entry = std::lower_bound(roadBegin, roadEnd, fromAlong,
+                                  [](const StandingEntry& e, float along) { return e.along < along; });
+    for (; entry != roadEnd && !(entry->along > toAlong); ++entry) _candidates.push_back(entry->seen);
+    // In the order of _seen, so the planner adds things up in the same order every time.
+    std::sort(_candidates.begin(), _candidates.end());
 }
 
 bool TrackScan::Live(const Seen& seen) const {
@@ -68,34 +133,64 @@ void TrackScan::MeasureSpeed(Seen& seen, double now) {
     seen.lastTime = now;
 }
 
-bool TrackScan::Place(Seen& seen, const TargetWorth& worth, const BallOnTrack& ball, float lookahead,
-                      TrackThing& thing) {
-    const platform::SplineAttachment* place = seen.place.get();
-    const platform::Collider* shape = seen.shape.get();
-    const platform::Transform& object = seen.life->transform();
-    const platform::SplinePath& ballPath = ball.road->path();
+glm::vec3 TrackScan::WorldPositionOf(const platform::Collider* shape, const platform::Component& life) {
+    return shape ? shape->transform().position() : life.transform().position();
+}
 
+bool TrackScan::InReach(const Seen& seen, const platform::Component& life, const BallOnTrack& ball,
+                        float lookahead, Reach& reach) {
+    reach.place = seen.place.get();
+    reach.shape = seen.shape.get();
+    reach.onBallRoad = reach.place && reach.place->spline() == ball.road;
+    if (reach.onBallRoad) {
+        reach.along = reach.place->distance();
+        return !(reach.along < ball.alongDistance - kPlaceSlack ||
+                 reach.along > ball.alongDistance + lookahead + kPlaceSlack);
+    }
+    reach.at = WorldPositionOf(reach.shape, life);
+    return !(glm::distance(reach.at, ball.worldPosition) > lookahead + kPlaceSlack);
+}
+
+bool TrackScan::FrameAt(Seen& seen, const BallOnTrack& ball, const ScanRoad& road, const Reach& reach,
+                        platform::SplineSample& frame, float& frameAlong) {
+    FrameMemo& memo = seen.frame;
+    if (reach.onBallRoad) {
+        if (!memo.valid || memo.projected || memo.roadVersion != road.version || memo.along != reach.along) {
+            memo.valid = true;
+            memo.projected = false;
+            memo.roadVersion = road.version;
+            memo.along = reach.along;
+            memo.frame = reach.place->sample();
+            memo.frameAlong = reach.along;
+        }
+    } else {
+        if (!memo.valid || !memo.projected || memo.roadVersion != road.version || memo.at != reach.at) {
+            const platform::SplineProjection projection = road.path->Project(reach.at, ball.fraction);
+            memo.valid = true;
+            memo.projected = true;
+            memo.roadVersion = road.version;
+            memo.at = reach.at;
+            memo.offRoadDistance = projection.distanceToQuery;
+            memo.frameAlong = projection.distanceFromStart;
+            if (!(memo.offRoadDistance > kOffRoadDistance))
+                memo.frame = road.path->Evaluate(projection.fraction);
+        }
+        if (memo.offRoadDistance > kOffRoadDistance) return false;
+    }
+    frame = memo.frame;
+    frameAlong = memo.frameAlong;
+    return true;
+}
+
+bool TrackScan::Place(Seen& seen, const platform::Component& life, const TargetWorth& worth,
+                      const BallOnTrack& ball, const ScanRoad& road, float lookahead, const Reach& reach,
+                      TrackThing& thing) {
     platform::SplineSample frame;
     float frameAlong = 0.0f;  // the frame's distance from the start of the ball's road
-    const bool onBallRoad = place && place->spline() == ball.road;
-    if (onBallRoad) {
-        frameAlong = place->distance();
-        if (frameAlong < ball.alongDistance - kPlaceSlack ||
-            frameAlong > ball.alongDistance + lookahead + kPlaceSlack) {
-            return false;
-        }
-        frame = place->sample();
-    } else {
-        const glm::vec3 at = shape ? shape->transform().position() : object.position();
-        if (glm::distance(at, ball.worldPosition) > lookahead + kPlaceSlack) return false;
-        const platform::SplineProjection projection = ballPath.Project(at, ball.fraction);
-        if (projection.distanceToQuery > kOffRoadDistance) return false;
-        frame = ballPath.Evaluate(projection.fraction);
-        frameAlong = projection.distanceFromStart;
-    }
+    if (!FrameAt(seen, ball, road, reach, frame, frameAlong)) return false;
 
-    RoadFootprint footprint = FootprintOf(shape, object, frame);
-    if (worth.sweeps && onBallRoad) {
+    RoadFootprint footprint = FootprintOf(reach.shape, life.transform(), frame);
+    if (worth.sweeps && reach.onBallRoad) {
         if (seen.hasSwept) {
             seen.swept.Merge(footprint);
         } else {
@@ -130,17 +225,30 @@ bool TrackScan::Place(Seen& seen, const TargetWorth& worth, const BallOnTrack& b
     return thing.farDistance >= -kBehindDistance && thing.nearDistance <= lookahead;
 }
 
+void TrackScan::ScanOne(Seen& seen, const BallOnTrack& ball, const ScanRoad& road, float lookahead,
+                        double now, std::vector<TrackThing>& out) {
+    const platform::Component* life = seen.life.get();
+    if (!life) return;
+    // Things that stay put are tested for reach first (most are far away); rolling ones are
+    // measured every scan, wherever they are, so their speed is known when they come near.
+    const bool moves = MovesAlongRoad(seen.target->NpcTargetType());
+    Reach reach;
+    if (!moves && !InReach(seen, *life, ball, lookahead, reach)) return;
+    if (!life->isActiveAndEnabled() || !seen.target->Enabled()) return;
+    const TargetWorth worth = WorthOf(*seen.target, seen.kinds, ball.numberLevel);
+    if (worth.moves) MeasureSpeed(seen, now);
+    if (worth.value == 0.0f) return;
+    if (moves && !InReach(seen, *life, ball, lookahead, reach)) return;
+    TrackThing thing;
+    if (Place(seen, *life, worth, ball, road, lookahead, reach, thing)) out.push_back(thing);
+}
+
 void TrackScan::Scan(const BallOnTrack& ball, float lookahead, double now, std::vector<TrackThing>& out) {
     out.clear();
     if (!ball.road) return;
-    for (Seen& seen : _seen) {
-        if (!Live(seen)) continue;
-        const TargetWorth worth = WorthOf(*seen.target, ball.numberLevel);
-        if (worth.moves) MeasureSpeed(seen, now);
-        if (worth.value == 0.0f) continue;
-        TrackThing thing;
-        if (Place(seen, worth, ball, lookahead, thing)) out.push_back(thing);
-    }
+    const ScanRoad road{&ball.road->path(), ball.road->version()};
+    CollectCandidates(ball, lookahead);
+    for (const uint32_t index : _candidates) ScanOne(_seen[index], ball, road, lookahead, now, out);
 }
 
 float TrackScan::RoadWorth(const platform::SplineComputer* road, float fromDistance, float toDistance,
@@ -152,7 +260,7 @@ float TrackScan::RoadWorth(const platform::SplineComputer* road, float fromDista
         if (!place || place->spline() != road) continue;
         const float along = place->distance();
         if (along < fromDistance || along > toDistance) continue;
-        const float value = WorthOf(*seen.target, numberLevel).value;
+        const float value = WorthOf(*seen.target, seen.kinds, numberLevel).value;
         total += value > 0.0f ? value : kAvoidableShare * value;
     }
     return total;

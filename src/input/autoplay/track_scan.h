@@ -14,6 +14,7 @@
 //
 // Units: world units and scaled game seconds.
 
+#include <cstdint>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -45,6 +46,10 @@ struct BallOnTrack {
 
 class TrackScan {
 public:
+    // Scans between two re-readings of the standing things' places, and the extra reach of
+    // the look-up, so a thing that moved a little since is still found.
+    static constexpr int kRefreshScans = 8;
+    static constexpr float kStandingSlack = 5.0f;
     // Things further to the side of the ball's road than this are off it.
     static constexpr float kOffRoadDistance = 6.0f;
     // Enemy balls closing in slower than this never meet the ball within the lookahead.
@@ -68,9 +73,23 @@ public:
                     int numberLevel) const;
 
 private:
+    // The ball's road's frame at a thing, remembered while the road's geometry and the key
+    // (its place on the road, or its world position for a projected thing) stay the same:
+    // most things stand still, so most frames are looked up only once.
+    struct FrameMemo {
+        bool valid = false;
+        bool projected = false;  // found by projecting `at` onto the road
+        uint64_t roadVersion = 0;
+        float along = 0.0f;  // the key of a thing on the ball's road
+        glm::vec3 at{0.0f};  // the key of a projected thing
+        platform::SplineSample frame;
+        float frameAlong = 0.0f;       // the frame's distance from the road's start
+        float offRoadDistance = 0.0f;  // of a projected thing, from the road
+    };
     struct Seen {
         platform::Ref<platform::Component> life;
         INpcTarget* target = nullptr;
+        TargetKinds kinds;
         platform::Ref<platform::SplineAttachment> place;
         platform::Ref<platform::Collider> shape;
         RoadFootprint swept;  // in the frame of its place on its own road
@@ -79,15 +98,61 @@ private:
         float lastAlong = 0.0f;
         double lastTime = 0.0;
         float speed = 0.0f;  // units per second along its road
+        FrameMemo frame;
+    };
+    // Where a thing stands relative to the ball's road, from the cheap first test.
+    struct Reach {
+        const platform::SplineAttachment* place = nullptr;
+        const platform::Collider* shape = nullptr;
+        bool onBallRoad = false;
+        float along = 0.0f;  // on the ball's road: its place there
+        glm::vec3 at{0.0f};  // elsewhere: its world position
+    };
+    // The ball's road as one scan reads it.
+    struct ScanRoad {
+        const platform::SplinePath* path = nullptr;
+        uint64_t version = 0;
     };
 
+    // A standing thing's place on its road as last read: the scan looks up the stretch of the
+    // ball's road in reach instead of visiting every thing.
+    struct StandingEntry {
+        const platform::SplineComputer* road = nullptr;  // null: it has lost its road
+        float along = 0.0f;
+        glm::vec3 at{0.0f};  // its world position, if it is off the ball's road
+        uint32_t seen = 0;   // index into _seen
+    };
+
+    // Re-reads the standing things' places and sorts them by road and place.
+    void RefreshStanding(const BallOnTrack& ball);
+    // Fills _candidates with the indices, in _seen order, of the things a scan must look at.
+    void CollectCandidates(const BallOnTrack& ball, float lookahead);
+    void ScanOne(Seen& seen, const BallOnTrack& ball, const ScanRoad& road, float lookahead, double now,
+                 std::vector<TrackThing>& out);
     bool Live(const Seen& seen) const;
+    // Where a thing off the ball's road is measured from.
+    static glm::vec3 WorldPositionOf(const platform::Collider* shape, const platform::Component& life);
     void MeasureSpeed(Seen& seen, double now);
+    // False when `seen` is plainly out of the ball's reach (its footprint cannot reach it).
+    static bool InReach(const Seen& seen, const platform::Component& life, const BallOnTrack& ball,
+                        float lookahead, Reach& reach);
+    // The ball's road's frame at `seen`; false for a thing too far to the side of the road.
+    static bool FrameAt(Seen& seen, const BallOnTrack& ball, const ScanRoad& road, const Reach& reach,
+                        platform::SplineSample& frame, float& frameAlong);
     // Fills `thing` and answers true when `seen` lies within reach of the ball.
-    bool Place(Seen& seen, const TargetWorth& worth, const BallOnTrack& ball, float lookahead,
-               TrackThing& thing);
+    bool Place(Seen& seen, const platform::Component& life, const TargetWorth& worth, const BallOnTrack& ball,
+               const ScanRoad& road, float lookahead, const Reach& reach, TrackThing& thing);
 
     std::vector<Seen> _seen;
+    // Things with a place on a road that do not roll along it, sorted by road, then place.
+    std::vector<StandingEntry> _standing;
+    // Indices into _seen of everything else (rolling things, things without a place), visited
+    // every scan.
+    std::vector<uint32_t> _always;
+    std::vector<uint32_t> _candidates;
+    int _scansToRefresh = 0;
+    const platform::SplineComputer* _refreshedRoad = nullptr;  // the ball's road at the refresh
+    uint64_t _refreshedVersion = 0;                            // and its geometry then
 };
 
 }  // namespace Game
