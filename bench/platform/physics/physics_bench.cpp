@@ -1,6 +1,7 @@
 // Cost of one physics step in the shapes the game produces: a ball rolling past a long
-// row of track triggers, and a bonus row of walls made of sleeping pieces against the
-// same row of single blocks.
+// row of track triggers, a bonus row of walls made of sleeping pieces against the same row
+// of single blocks, and a ball breaking through walls whose pieces fly on a layer of their
+// own.
 
 #include <vector>
 
@@ -143,5 +144,81 @@ void BM_StepFortySingleBlocks(benchmark::State& state) {
 }
 BENCHMARK(BM_StepFortyWallsOfSleepingPieces);
 BENCHMARK(BM_StepFortySingleBlocks);
+
+// The ball runs along a row of wall triggers at bonus speed; at each wall it reaches, the
+// wall's 6 pieces are thrown up and forwards and live for 24 steps (then they go back to
+// the pool: asleep, out of sight). Pieces meet only their ground, as the bonus stage's
+// debris does, so they can never touch the ball or a trigger.
+void BM_StepBallThroughWallsOfFlyingPieces(benchmark::State& state) {
+    constexpr int kDebrisLayer = 12;
+    constexpr int kGroundLayer = 13;
+    constexpr int kWalls = 40;
+    constexpr int kPiecesPerWall = 6;
+    constexpr int kPieceLifeSteps = 24;
+    constexpr float kWallSpacing = 8.0f;
+    constexpr float kSpeed = 46.0f;
+    PhysicsWorld world;
+    for (int layer = 0; layer < kPhysicsLayerCount; ++layer) {
+        world.SetLayerCollision(kDebrisLayer, layer, layer == kGroundLayer);
+        if (layer != kDebrisLayer) world.SetLayerCollision(kGroundLayer, layer, false);
+    }
+    const float length = kWalls * kWallSpacing + 20.0f;
+    BodyDesc groundDesc;
+    groundDesc.type = BodyType::Static;
+    groundDesc.layer = kGroundLayer;
+    groundDesc.position = glm::vec3(0, -0.1f, length / 2);
+    const BodyId ground = world.CreateBody(groundDesc);
+    world.AddCollider(ground, BoxCollider(glm::vec3(8, 0.2f, length), false));
+    for (int w = 0; w < kWalls; ++w)
+        StaticBox(world, glm::vec3(0, 1, 20.0f + w * kWallSpacing), glm::vec3(6, 2, 0.5f), true);
+    Road(world, 8.0f, length);
+    struct Piece {
+        BodyId body;
+        int stepsLeft = 0;
+    };
+    std::vector<Piece> pool;
+    for (int i = 0; i < kPiecesPerWall * 3; ++i) {
+        BodyDesc desc;
+        desc.layer = kDebrisLayer;
+        desc.position = glm::vec3(0, -50.0f - i, 0);
+        desc.mass = 0.5f;
+        const BodyId piece = world.CreateBody(desc);
+        world.AddCollider(piece, BoxCollider(glm::vec3(1.2f, 0.5f, 0.5f), false));
+        world.Sleep(piece);
+        pool.push_back(Piece{piece});
+    }
+    const BodyId ball = RollingBall(world);
+    std::vector<ContactEvent> events;
+    events.reserve(64);
+    float z = 0.0f;
+    int nextWall = 0;
+    size_t nextPiece = 0;
+    for (auto _ : state) {
+        Roll(world, ball, z, kSpeed, length);
+        if (z < 1.0f) nextWall = 0;
+        const float wallZ = 20.0f + nextWall * kWallSpacing;
+        if (nextWall < kWalls && z >= wallZ) {
+            for (int i = 0; i < kPiecesPerWall; ++i, nextPiece = (nextPiece + 1) % pool.size()) {
+                Piece& piece = pool[nextPiece];
+                const glm::vec3 slot(1.2f * (i % 3) - 1.2f, 0.25f + 0.5f * (i / 3), wallZ);
+                world.SetPose(piece.body, slot, kIdentity);
+                world.SetVelocity(piece.body, glm::vec3(slot.x * 2.0f, 4.0f + i % 3, kSpeed * 0.5f));
+                world.SetAngularVelocity(piece.body, glm::vec3(1.0f + i % 4, 0.5f, 2.0f));
+                piece.stepsLeft = kPieceLifeSteps;
+            }
+            ++nextWall;
+        }
+        for (Piece& piece : pool) {
+            if (piece.stepsLeft > 0 && --piece.stepsLeft == 0) {
+                world.SetPose(piece.body, glm::vec3(0, -50.0f, 0), kIdentity);
+                world.Sleep(piece.body);
+            }
+        }
+        world.Step();
+        world.TakeEvents(events);
+        benchmark::DoNotOptimize(events.data());
+    }
+}
+BENCHMARK(BM_StepBallThroughWallsOfFlyingPieces);
 
 }  // namespace

@@ -55,9 +55,10 @@ private:
     PhysicsSystem* _system = nullptr;  // set while registered
     ColliderId _worldId;
     Rigidbody* _ownerBody = nullptr;
-    int32_t _staticOwner = 0;  // instance id of the static body's object
-    ColliderDesc _applied;     // what the world was last given
-    size_t _index = 0;         // in the system's collider list
+    int32_t _staticOwner = 0;     // instance id of the static body's object
+    ColliderDesc _applied;        // what the world was last given
+    uint64_t _syncedVersion = 0;  // its transform's world version when last described
+    size_t _index = 0;            // in the system's collider list
 };
 
 }  // namespace platform

@@ -13,7 +13,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <unordered_map>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -54,12 +53,15 @@ public:
     void EndContactsOf(const std::function<bool(uint32_t)>& isGone, std::vector<TrackedEvent>& out);
 
     bool IsTouching(uint32_t first, uint32_t second) const;
+    // True when the pair was reported touching at the end of the current step (a sweep
+    // through it then adds nothing).
+    bool TouchesAtStepEnd(uint32_t first, uint32_t second) const;
     size_t touchingCount() const;
     // Calls visit(colliderA, colliderB, isTrigger, sample) for every pair touching after the
     // last finished step.
     template <class Visit>
     void ForEachTouching(Visit&& visit) const {
-        for (const auto& [key, entry] : _pairs) {
+        for (const Entry& entry : _entries) {
             if (entry.wasTouching) visit(entry.a, entry.b, entry.isTrigger, entry.sample);
         }
     }
@@ -77,8 +79,19 @@ private:
     };
     static uint64_t Key(uint32_t a, uint32_t b) { return (uint64_t(a) << 32) | b; }
     Entry& Touch(uint32_t first, uint32_t second, const ContactSample& sample);
+    // The pair's entry (lower handle first), or null.
+    const Entry* Find(uint32_t a, uint32_t b) const;
+    // Keeps the entries for which `keep` holds, in order, and re-indexes them.
+    template <class Keep>
+    void KeepOnly(Keep&& keep);
+    void Reindex(size_t slotCount);
+    void Place(size_t entryIndex);
 
-    std::unordered_map<uint64_t, Entry> _pairs;
+    // Pairs are stored densely; an open-addressing table of entry index + 1 (0: empty slot)
+    // finds them. Entries only go away in FinishStep and EndContactsOf, which rebuild the
+    // table, so steady steps do not allocate.
+    std::vector<Entry> _entries;
+    std::vector<uint32_t> _slots;
 };
 
 }  // namespace platform::physics_detail

@@ -122,6 +122,7 @@ void PhysicsSystem::Register(Rigidbody& body) {
     body._index = _rigidbodies.size();
     body._syncedPosition = desc.position;
     body._syncedRotation = desc.rotation;
+    body._syncedLayer = desc.layer;
     body._fresh = true;
     _rigidbodies.push_back(&body);
     if (!body._isKinematic) {
@@ -190,6 +191,7 @@ void PhysicsSystem::Refresh(Collider& collider) {
         DetachCollider(collider);
         return;
     }
+    collider._syncedVersion = collider.transform().worldVersion();
     if (SameDesc(desc, collider._applied)) return;
     try {
         _world.UpdateCollider(collider._worldId, desc);
@@ -255,6 +257,7 @@ void PhysicsSystem::AttachCollider(Collider& collider) {
         return;
     }
     collider._applied = desc;
+    collider._syncedVersion = collider.transform().worldVersion();
     if (owner) {
         owner->_attached.push_back(&collider);
     } else {
@@ -319,25 +322,39 @@ int PhysicsSystem::BodyLayerOf(const GameObject& object) const {
 // --- around the step --------------------------------------------------------------------
 
 void PhysicsSystem::PullPosesFromScene() {
-    // Colliders whose size or offset may have changed; refreshed after the walk, since a
-    // refresh that fails takes the collider out.
+    // Only transforms whose world version moved on since the last match are read: game code
+    // set them (or their parents), or they are new. Colliders whose size or offset may have
+    // changed are refreshed after the walk, since a refresh that fails takes the collider out.
     _refreshScratch.clear();
-    for (Rigidbody* body : _rigidbodies) {
-        const Transform& transform = body->transform();
-        const glm::vec3 position = transform.position();
-        const glm::quat rotation = transform.rotation();
-        const int layer = BodyLayerOf(body->gameObject());
-        if (layer != _world.layer(body->_bodyId)) _world.SetLayer(body->_bodyId, layer);
-        const bool moved = position != body->_syncedPosition || rotation != body->_syncedRotation;
-        if (body->_fresh || (moved && !body->_isKinematic)) {
-            _world.SetPose(body->_bodyId, position, rotation);
-        } else if (moved) {
-            _world.MoveTo(body->_bodyId, position, rotation);
+    auto collectChanged = [&](const std::vector<Collider*>& colliders) {
+        for (Collider* collider : colliders) {
+            if (collider->transform().worldVersion() != collider->_syncedVersion)
+                _refreshScratch.push_back(collider);
         }
-        body->_fresh = false;
-        body->_syncedPosition = position;
-        body->_syncedRotation = rotation;
-        _refreshScratch.insert(_refreshScratch.end(), body->_attached.begin(), body->_attached.end());
+    };
+    for (Rigidbody* body : _rigidbodies) {
+        const int layer = BodyLayerOf(body->gameObject());
+        if (layer != body->_syncedLayer) {
+            _world.SetLayer(body->_bodyId, layer);
+            body->_syncedLayer = layer;
+        }
+        const Transform& transform = body->transform();
+        const uint64_t version = transform.worldVersion();
+        if (body->_fresh || version != body->_syncedVersion) {
+            const glm::vec3 position = transform.position();
+            const glm::quat rotation = transform.rotation();
+            const bool moved = position != body->_syncedPosition || rotation != body->_syncedRotation;
+            if (body->_fresh || (moved && !body->_isKinematic)) {
+                _world.SetPose(body->_bodyId, position, rotation);
+            } else if (moved) {
+                _world.MoveTo(body->_bodyId, position, rotation);
+            }
+            body->_fresh = false;
+            body->_syncedPosition = position;
+            body->_syncedRotation = rotation;
+            body->_syncedVersion = version;
+        }
+        collectChanged(body->_attached);
     }
     for (auto& [id, owner] : _statics) {
         const Transform& transform = owner.object->transform();
@@ -346,9 +363,8 @@ void PhysicsSystem::PullPosesFromScene() {
             owner.layer = layer;
             _world.SetLayer(owner.body, layer);
         }
-        // Most static objects never move: look at their world pose only when a local
-        // value along their chain of parents changed.
-        if (!owner.watch.Changed(transform) && !owner.fresh) continue;
+        const uint64_t version = transform.worldVersion();
+        if (!owner.fresh && version == owner.syncedVersion) continue;
         const glm::vec3 position = transform.position();
         const glm::quat rotation = transform.rotation();
         if (owner.fresh || position != owner.position || rotation != owner.rotation) {
@@ -357,22 +373,29 @@ void PhysicsSystem::PullPosesFromScene() {
         owner.fresh = false;
         owner.position = position;
         owner.rotation = rotation;
-        _refreshScratch.insert(_refreshScratch.end(), owner.colliders.begin(), owner.colliders.end());
+        owner.syncedVersion = version;
+        collectChanged(owner.colliders);
     }
     for (Collider* collider : _refreshScratch) Refresh(*collider);
 }
 
 void PhysicsSystem::PushPosesToScene() {
     for (Rigidbody* body : _rigidbodies) {
-        if (body->_isKinematic || _world.IsSleeping(body->_bodyId)) continue;
-        const glm::vec3 position = _world.position(body->_bodyId);
-        const glm::quat rotation = _world.rotation(body->_bodyId);
+        if (body->_isKinematic) continue;
+        glm::vec3 position;
+        glm::quat rotation;
+        if (!_world.PoseIfMoved(body->_bodyId, position, rotation)) continue;
         Transform& transform = body->transform();
         transform.SetPositionAndRotation(position, rotation);
         // What the transform reads back, so that only a change by game code counts as a
         // teleport at the next step.
         body->_syncedPosition = transform.position();
         body->_syncedRotation = transform.rotation();
+        body->_syncedVersion = transform.worldVersion();
+        // Every collider was described at this step's pull; moving with the body changes
+        // neither its scale nor its offset from the body.
+        for (Collider* collider : body->_attached)
+            collider->_syncedVersion = collider->transform().worldVersion();
     }
 }
 

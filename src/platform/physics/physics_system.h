@@ -7,9 +7,10 @@
 // Each fixed step (after the components' FixedUpdate):
 //   1. bodies take their poses from the scene: kinematic rigidbodies travel (swept) to
 //      their transform, dynamic ones whose transform was set are teleported, static
-//      colliders are re-placed; collider sizes and centres follow scale changes;
+//      colliders are re-placed; collider sizes and centres follow scale changes. Only
+//      transforms whose world version changed since the last match are read;
 //   2. the world advances one fixed step;
-//   3. dynamic rigidbodies that moved write their pose to their transform;
+//   3. dynamic rigidbodies that moved in the step write their pose to their transform;
 //   4. contacts are delivered: OnTriggerEnter/Stay/Exit for trigger pairs,
 //      OnCollisionEnter/Stay/Exit for solid pairs, to every live, enabled component of
 //      both collider objects, each told the other object and its instance id. A side
@@ -24,7 +25,6 @@
 #include "platform/core/ref.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/physics_world.h"
-#include "platform/physics/transform_watch.h"
 #include "platform/runtime/system.h"
 #include "platform/scene/game_object.h"
 
@@ -70,7 +70,7 @@ private:
         glm::vec3 position{0.0f};
         glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
         bool fresh = true;
-        physics_detail::TransformWatch watch;
+        uint64_t syncedVersion = 0;  // the transform's world version last matched
     };
     // An object that can take part in contacts, by instance id.
     struct ContactParty {

@@ -68,7 +68,8 @@ void RequireMass(float mass) {
     }
 }
 
-// Keeps the library's broadphase pairs to those the world reports or simulates.
+// Keeps the library's broadphase pairs to those it simulates. Trigger pairs are left out:
+// the world finds them with its own tests after each step.
 class LinkFilter : public btOverlapFilterCallback {
 public:
     explicit LinkFilter(const PhysicsWorld::Impl& impl) : _impl(impl) {}
@@ -77,7 +78,9 @@ public:
             PhysicsWorld::Impl::LinkOf(static_cast<btCollisionObject*>(proxy0->m_clientObject));
         const ObjectLink* b =
             PhysicsWorld::Impl::LinkOf(static_cast<btCollisionObject*>(proxy1->m_clientObject));
-        return a && b && _impl.LinksInteract(*a, *b);
+        if (!a || !b || PhysicsWorld::Impl::IsTriggerLink(*a) || PhysicsWorld::Impl::IsTriggerLink(*b))
+            return false;
+        return _impl.LinksInteract(*a, *b);
     }
 
 private:
@@ -215,6 +218,7 @@ void PhysicsWorld::Impl::Detach(BodyRecord& body) {
             world->removeRigidBody(rigid);
         } else {
             world->removeCollisionObject(c->object.get());
+            CountTrigger(body.desc.layer, -1);
         }
         c->object.reset();
     }
@@ -287,6 +291,7 @@ void PhysicsWorld::Impl::Attach(BodyRecord& body) {
             // The world moves trigger objects itself; the library need not refresh them.
             object->forceActivationState(ISLAND_SLEEPING);
             c->object = std::move(object);
+            CountTrigger(d.layer, +1);
         } else {
             btRigidBody::btRigidBodyConstructionInfo info(0.0f, nullptr, c->built.shape.get());
             info.m_startWorldTransform = placed;
@@ -320,6 +325,16 @@ void PhysicsWorld::Impl::Rebuild(BodyRecord& body, const std::function<void()>& 
     }
     if (body.rigid) body.rigid->activate(true);
     MarkChanged(body);
+}
+
+void PhysicsWorld::Impl::CountTrigger(int layer, int delta) {
+    int& count = triggersOnLayer[static_cast<size_t>(layer)];
+    count += delta;
+    if (count > 0) {
+        triggerLayers |= LayerBit(layer);
+    } else {
+        triggerLayers &= ~LayerBit(layer);
+    }
 }
 
 void PhysicsWorld::Impl::MarkChanged(BodyRecord& body) {
@@ -600,6 +615,15 @@ void PhysicsWorld::MoveTo(BodyId id, const glm::vec3& position, const glm::quat&
     body.hasMoveTarget = true;
     body.moveTarget = ToBt(position, rotation);
     _impl->MarkChanged(body);
+}
+
+bool PhysicsWorld::PoseIfMoved(BodyId id, glm::vec3& position, glm::quat& rotation) const {
+    const BodyRecord& body = _impl->Body(id);
+    if (!body.rigid || body.movedStamp != _impl->stepCounter || _impl->stepCounter == 0) return false;
+    const btTransform& pose = body.rigid->getWorldTransform();
+    position = ToGlm(pose.getOrigin());
+    rotation = ToGlm(pose.getRotation());
+    return true;
 }
 
 // --- motion -----------------------------------------------------------------------------

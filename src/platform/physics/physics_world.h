@@ -25,8 +25,9 @@
 // resting exactly on the road does not flicker in and out of contact. Trigger pairs
 // never tunnel: every collider that moved during a step is swept from its old pose to
 // its new one, so passing through a thin trigger within one step still gives one Enter
-// and one Exit, both on that step. Stay is not reported while both bodies are asleep or
-// static.
+// and one Exit, both on that step. (A solid collider on a layer that meets no layer
+// holding a trigger is neither swept nor tested: it can have no trigger pair.) Stay is not
+// reported while both bodies are asleep or static.
 // Removing a collider or body (or changing whether a collider is a trigger) ends its
 // contacts: an Exit with `endedByRemoval` is queued at once for every pair it touched, and
 // handed out before the next step's events. The removed side's handles still appear in
@@ -107,6 +108,10 @@ public:
     // sweeping the space in between; a kinematic body pushes dynamic ones on the way.
     // Dynamic bodies: the same as SetPose.
     void MoveTo(BodyId body, const glm::vec3& position, const glm::quat& rotation);
+    // The pose of a dynamic body that moved, or was placed or rebuilt, in the last Step.
+    // False (outputs untouched) for a body that stayed where it was (asleep or at rest) and
+    // for static and kinematic bodies.
+    bool PoseIfMoved(BodyId body, glm::vec3& position, glm::quat& rotation) const;
 
     // --- motion (dynamic bodies; ignored or zero for the others) ----------------------
     glm::vec3 velocity(BodyId body) const;  // kinematic: the velocity of its last move

@@ -11,6 +11,7 @@
 // Every library object's user pointer is the ObjectLink of what it stands for. Any change
 // of a body's structure (colliders, type, layer) rebuilds its library objects (Rebuild).
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <unordered_map>
@@ -107,6 +108,10 @@ public:
     // Pose.
     btTransform CurrentPose(const BodyRecord& body) const;
     void PlaceObjects(BodyRecord& body, const btTransform& pose, bool teleport);
+    // Brings the broadphase bounds of the bodies listed in staleBounds up to date: all of
+    // them (before a raycast), or those the library will not refresh itself at the start of
+    // its next step (asleep).
+    void RefreshStaleBounds(bool sleepingOnly);
     void ApplyGravity(BodyRecord& body);
     void ApplyConstraints(BodyRecord& body);
 
@@ -126,6 +131,13 @@ public:
     bool LinksInteract(const ObjectLink& a, const ObjectLink& b) const;
     bool NeedsRetest(const BodyRecord& body) const { return body.movedStamp == stepCounter; }
     static bool IsAwake(const BodyRecord& body);
+    // False when no trigger collider sits on a layer that the body's layer meets: then the
+    // body's solid colliders can start or end no trigger contact and need no trigger tests.
+    bool MayMeetTrigger(const BodyRecord& body) const {
+        return (layers.MaskOf(body.desc.layer) & triggerLayers) != 0;
+    }
+    // Keeps triggerLayers in step with the trigger objects in the library's world.
+    void CountTrigger(int layer, int delta);
 
     PhysicsWorldSettings settings;
     LayerMatrix layers;
@@ -143,7 +155,12 @@ public:
     std::vector<BodyRecord*> nonStatic;
     std::vector<uint32_t> dirtyBodies;     // ids of bodies with a move target or a change
     std::vector<BodyRecord*> movedBodies;  // during a step: bodies that moved or changed in it
+    // Ids of dynamic bodies that moved in the last step without their bounds being refreshed:
+    // bodies that can meet no trigger need them only for raycasts and the library's next step.
+    std::vector<uint32_t> staleBounds;
     std::vector<btCollisionObject*> neighbours;
+    std::array<int, kPhysicsLayerCount> triggersOnLayer{};
+    LayerMask triggerLayers = 0;  // layers with at least one trigger object
     uint32_t nextBodyId = 1;
     uint32_t nextColliderId = 1;
 

@@ -93,8 +93,10 @@ private:
     std::vector<Collider*> _attached;
     glm::vec3 _syncedPosition{0.0f};  // transform pose the body was last matched with
     glm::quat _syncedRotation{1.0f, 0.0f, 0.0f, 0.0f};
-    bool _fresh = true;  // not yet matched with its transform after joining
-    size_t _index = 0;   // in the system's rigidbody list
+    uint64_t _syncedVersion = 0;  // the transform's world version when last matched
+    int _syncedLayer = 0;         // the body's layer in the world
+    bool _fresh = true;           // not yet matched with its transform after joining
+    size_t _index = 0;            // in the system's rigidbody list
 };
 
 }  // namespace platform

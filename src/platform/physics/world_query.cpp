@@ -71,6 +71,7 @@ std::optional<WorldRayHit> PhysicsWorld::Raycast(const glm::vec3& origin, const 
 
     NearestHit nearest(mask, triggers);
     nearest.m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+    _impl->RefreshStaleBounds(false);
     _impl->world->rayTest(from, to, nearest);
     if (!nearest.hasHit()) return std::nullopt;
     const ObjectLink* link = Impl::LinkOf(nearest.m_collisionObject);

@@ -80,7 +80,12 @@ struct SweepCollector : btCollisionWorld::ConvexResultCallback {
             PhysicsWorld::Impl::LinkOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
         if (!other) return false;
         if (!_mover.desc.isTrigger && !PhysicsWorld::Impl::IsTriggerLink(*other)) return false;
-        return _impl.LinksInteract(_mover.link, *other);
+        if (!_impl.LinksInteract(_mover.link, *other)) return false;
+        // A pair found touching at the end of the step needs no cast (a ball rolling on the road).
+        const bool singleCollider = other->collider || !other->body->compound;
+        const ColliderRecord* target =
+            singleCollider ? PhysicsWorld::Impl::ResolveCollider(*other, -1) : nullptr;
+        return !target || !_tracker.TouchesAtStepEnd(_mover.id.value, target->id.value);
     }
 
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
@@ -115,17 +120,31 @@ void PhysicsWorld::Impl::Step() {
     FinishMotion();
     GatherTriggerOverlaps();
     GatherSweeps();
+    for (BodyRecord* body : movedBodies) body->poseAtStepStart = CurrentPose(*body);
     GatherSolidContacts();
     trackedScratch.clear();
     tracker.FinishStep(trackedScratch);
     EmitEvents(trackedScratch);
 }
 
+void PhysicsWorld::Impl::RefreshStaleBounds(bool sleepingOnly) {
+    for (uint32_t id : staleBounds) {
+        auto found = bodies.find(id);
+        if (found == bodies.end() || !found->second->rigid) continue;
+        btRigidBody& rigid = *found->second->rigid;
+        if (!sleepingOnly || !rigid.isActive()) world->updateSingleAabb(&rigid);
+    }
+    staleBounds.clear();
+}
+
 void PhysicsWorld::Impl::StartStep() {
     movedBodies.clear();
+    // The library refreshes the bounds of every awake body as its step begins.
+    RefreshStaleBounds(true);
+    // Every body's poseAtStepStart is its pose already: bodies that moved in the last step
+    // took their new pose as the start of this one (see Step), and teleports set both.
     for (BodyRecord* body : nonStatic) {
         if (body->desc.type == BodyType::Kinematic) body->kinematicVelocity = glm::vec3(0.0f);
-        body->poseAtStepStart = CurrentPose(*body);
     }
     const float seconds = settings.fixedTimeStep;
     for (uint32_t id : dirtyBodies) {
@@ -157,8 +176,13 @@ void PhysicsWorld::Impl::FinishMotion() {
             if (!SamePose(now, body->poseAtStepStart)) {
                 body->movedStamp = stepCounter;
                 body->pose = now;
-                // Carry the body's triggers along and refresh its bounds for the queries below.
-                PlaceObjects(*body, now, false);
+                if (body->solids.size() == body->colliders.size() && !MayMeetTrigger(*body)) {
+                    // No trigger test below can involve the body.
+                    staleBounds.push_back(body->id.value);
+                } else {
+                    // Carry the body's triggers along and refresh its bounds for the queries below.
+                    PlaceObjects(*body, now, false);
+                }
             }
         }
         if (body->movedStamp == stepCounter) movedBodies.push_back(body);
@@ -186,9 +210,11 @@ void PhysicsWorld::Impl::GatherTriggerOverlaps() {
                 world->contactPairTest(&object, other, collector);
             }
         };
-        if (body->rigid && !body->solids.empty()) testAgainstNeighbours(*body->rigid);
+        const bool solidsMayMeetTriggers = MayMeetTrigger(*body);
+        if (body->rigid && !body->solids.empty() && solidsMayMeetTriggers)
+            testAgainstNeighbours(*body->rigid);
         for (ColliderRecord* c : body->colliders) {
-            if (c->object) testAgainstNeighbours(*c->object);
+            if (c->object && (c->desc.isTrigger || solidsMayMeetTriggers)) testAgainstNeighbours(*c->object);
         }
     }
 
@@ -214,8 +240,9 @@ void PhysicsWorld::Impl::GatherSweeps() {
         const btTransform& from = body->poseAtStepStart;
         const btTransform& to = CurrentPose(*body);
         if (SamePose(from, to)) continue;
+        const bool solidsMayMeetTriggers = MayMeetTrigger(*body);
         for (ColliderRecord* c : body->colliders) {
-            if (!c->built.convex) continue;
+            if (!c->built.convex || !(c->desc.isTrigger || solidsMayMeetTriggers)) continue;
             SweepCollector collector(*this, *c, tracker);
             world->convexSweepTest(static_cast<const btConvexShape*>(c->built.shape.get()), from * c->local,
                                    to * c->local, collector);
@@ -232,14 +259,28 @@ void PhysicsWorld::Impl::GatherSolidContacts() {
         const ObjectLink* link1 = LinkOf(manifold->getBody1());
         if (!link0 || !link1 || !LinksInteract(*link0, *link1)) continue;
         const bool reportStay = IsAwake(*link0->body) || IsAwake(*link1->body);
+        // The points of one collider pair are reported once, with the last point's sample.
+        ColliderRecord* pendingFirst = nullptr;
+        ColliderRecord* pendingSecond = nullptr;
+        const btManifoldPoint* pendingPoint = nullptr;
+        auto reportPending = [&] {
+            if (!pendingPoint) return;
+            const ContactSample sample{ToGlm(pendingPoint->getPositionWorldOnB()),
+                                       ToGlm(pendingPoint->m_normalWorldOnB)};
+            tracker.ReportTouching(pendingFirst->id.value, pendingSecond->id.value, false, sample,
+                                   reportStay);
+        };
         for (int p = 0; p < manifold->getNumContacts(); ++p) {
             const btManifoldPoint& point = manifold->getContactPoint(p);
             ColliderRecord* first = ResolveCollider(*link0, point.m_index0);
             ColliderRecord* second = ResolveCollider(*link1, point.m_index1);
             if (!first || !second) continue;
-            const ContactSample sample{ToGlm(point.getPositionWorldOnB()), ToGlm(point.m_normalWorldOnB)};
-            tracker.ReportTouching(first->id.value, second->id.value, false, sample, reportStay);
+            if (pendingPoint && (first != pendingFirst || second != pendingSecond)) reportPending();
+            pendingFirst = first;
+            pendingSecond = second;
+            pendingPoint = &point;
         }
+        reportPending();
     }
 }
 

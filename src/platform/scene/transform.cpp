@@ -64,6 +64,7 @@ void Transform::RefreshWorld() const {
         _worldRotation = _localRotation;
     }
     _worldStale = false;
+    ++_worldVersion;
 }
 
 Transform* Transform::root() {

@@ -4,6 +4,7 @@
 // one above it changes. Units: world units (metres), rotations as unit quaternions, Euler
 // angles in degrees where named so.
 
+#include <cstdint>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -59,6 +60,15 @@ public:
     glm::vec3 lossyScale() const;
     void SetPositionAndRotation(const glm::vec3& p, const glm::quat& q);
 
+    // A number that differs from any earlier answer whenever the world pose or scale may
+    // have changed since then: a local value of this transform or of an ancestor, or the
+    // parent, was set. Equal answers mean nothing changed, so a watcher can skip re-reading
+    // the world values. Brings the remembered world pose up to date.
+    uint64_t worldVersion() const {
+        RefreshWorld();
+        return _worldVersion;
+    }
+
     // Axes of the world rotation: +Z forward, +Y up, +X right.
     glm::vec3 forward() const { return rotation() * glm::vec3(0, 0, 1); }
     glm::vec3 up() const { return rotation() * glm::vec3(0, 1, 0); }
@@ -96,6 +106,7 @@ private:
     mutable glm::mat4 _localToWorld{1.0f};
     mutable glm::quat _worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
     mutable bool _worldStale = true;
+    mutable uint64_t _worldVersion = 0;  // counts the refreshes of the remembered world pose
 };
 
 // Rotation that looks along `forward` with `up` as up (+Z forward convention).

@@ -277,6 +277,42 @@ TEST_F(ScenePhysics, RaycastUsesTheObjectsLayerAndScale) {
     EXPECT_FALSE(Physics::Raycast(glm::vec3(0, 200, 0), glm::vec3(0, -1, 0), 99999.0f, LayerBit(9)));
 }
 
+// The step reads only transforms that changed since it last looked; every change made after
+// things settled must still reach the world: a parent's scale, a child collider's offset,
+// a kinematic body's move and a resting dynamic body's teleport.
+TEST_F(ScenePhysics, ChangesMadeAfterThingsSettledStillReachTheWorld) {
+    GameObject& stand = runtime.scene().CreateGameObject("stand");
+    GameObject& block = Gate(glm::vec3(0), glm::vec3(1.0f), false);
+    block.transform().SetParent(&stand.transform(), false);
+    GameObject& carrier = runtime.scene().CreateGameObject("carrier");
+    carrier.transform().SetPosition(glm::vec3(10, 0, 0));
+    carrier.AddComponent<Rigidbody>().SetIsKinematic(true);
+    GameObject& arm = runtime.scene().CreateGameObject("arm", &carrier.transform());
+    arm.AddComponent<BoxCollider>().SetSize(glm::vec3(1.0f));
+    GameObject& resting = Ball(glm::vec3(20, 0, 0), false, false);
+    resting.GetComponent<Rigidbody>()->SetUseGravity(false);
+    runtime.StepFrames(5);
+
+    auto topAt = [&](float x, float z) {
+        RaycastHit hit;
+        return Physics::Raycast(glm::vec3(x, 100, z), glm::vec3(0, -1, 0), hit, 1000.0f) ? hit.point.y
+                                                                                         : -1.0f;
+    };
+    ASSERT_NEAR(topAt(0, 0), 0.5f, 1e-3f);
+    ASSERT_NEAR(topAt(10, 0), 0.5f, 1e-3f);
+
+    stand.transform().SetLocalScale(glm::vec3(1, 4, 1));
+    arm.transform().SetLocalPosition(glm::vec3(0, 0, 3));
+    carrier.transform().SetPosition(glm::vec3(12, 0, 0));
+    resting.transform().SetPosition(glm::vec3(20, 0, 6));
+    runtime.Step();
+    EXPECT_NEAR(topAt(0, 0), 2.0f, 1e-3f) << "the block takes its parent's scale";
+    EXPECT_NEAR(topAt(12, 3), 0.5f, 1e-3f) << "the arm sits at its new offset on the moved carrier";
+    EXPECT_LT(topAt(10, 0), 0.0f) << "nothing is left where the carrier was";
+    EXPECT_LT(topAt(20, 0), 0.0f) << "the resting ball is gone from its old place";
+    EXPECT_NEAR(topAt(20, 6), 0.25f, 1e-3f) << "and found where its transform was put";
+}
+
 TEST_F(ScenePhysics, BadSizesAndMeshesAreRefusedWithoutLosingTheCollider) {
     GameObject& ball = Ball(glm::vec3(0.0f), false, false, 0.5f);
     auto* sphere = ball.GetComponent<SphereCollider>();

@@ -1,6 +1,7 @@
 // Trigger contacts of PhysicsWorld: exact enter/exit pairs at any speed, stays, removal,
 // layers and the pairs that never interact.
 
+#include <algorithm>
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -278,6 +279,95 @@ TEST(TriggerCompound, EventNamesTheColliderThatTouched) {
     const ContactEvent& e = log.entries[0].event;
     EXPECT_EQ(e.colliderA == rightId || e.colliderB == rightId, true);
     EXPECT_EQ(e.bodyA == gate || e.bodyB == gate, true);
+}
+
+// Debris on a layer that meets only its ground: it flies through a trigger gate unnoticed,
+// while a ball crossing the same gate at any speed still gets exactly one Enter and one
+// Exit. A trigger put on a layer the debris does meet is found, by the sweep (fast) and by
+// the end-of-step test (resting), and still found after another trigger on that layer went.
+constexpr int kDebrisLayer = 12;
+constexpr int kGroundLayer = 13;
+
+void KeepDebrisToItsGround(PhysicsWorld& world) {
+    for (int layer = 0; layer < kPhysicsLayerCount; ++layer) {
+        world.SetLayerCollision(kDebrisLayer, layer, layer == kGroundLayer);
+        if (layer != kDebrisLayer) world.SetLayerCollision(kGroundLayer, layer, false);
+    }
+}
+
+BodyId FlyingDebris(PhysicsWorld& world, float speed) {
+    const BodyId debris =
+        Body(world, BodyType::Dynamic, glm::vec3(0.0f, 0.0f, kStartZ), Box(glm::vec3(0.2f)), kDebrisLayer);
+    world.SetVelocity(debris, glm::vec3(0.0f, 0.0f, speed));
+    return debris;
+}
+
+bool Involves(const ContactEvent& e, BodyId body) {
+    return e.bodyA == body || e.bodyB == body;
+}
+
+TEST(TriggerLayers, DebrisOnItsOwnLayerIsIgnoredWhileABallStillCrossesTheGate) {
+    for (float speed : {1.0f, 30.0f, 100.0f}) {
+        SCOPED_TRACE(speed);
+        PhysicsWorld world;
+        KeepDebrisToItsGround(world);
+        Body(world, BodyType::Static, glm::vec3(0.0f),
+             Box(glm::vec3(2.0f, 2.0f, 2 * kGateHalfThickness), true));
+        const BodyId debris = FlyingDebris(world, speed);
+        const BodyId ball =
+            Body(world, BodyType::Kinematic, glm::vec3(0.5f, 0.0f, kStartZ), Sphere(kBallRadius));
+        EventLog log;
+        float z = kStartZ;
+        while (z < 3.0f) {
+            z += speed * kStep;
+            world.MoveTo(ball, glm::vec3(0.5f, 0.0f, z), glm::quat(1, 0, 0, 0));
+            log.StepAndCollect(world);
+        }
+        ASSERT_GT(world.position(debris).z, 3.0f);
+        int enters = 0, exits = 0;
+        for (const auto& entry : log.entries) {
+            EXPECT_FALSE(Involves(entry.event, debris));
+            enters += entry.event.phase == ContactPhase::Enter;
+            exits += entry.event.phase == ContactPhase::Exit;
+        }
+        EXPECT_EQ(enters, 1);
+        EXPECT_EQ(exits, 1);
+    }
+}
+
+TEST(TriggerLayers, DebrisMeetsATriggerOnceOneSitsOnALayerItMeets) {
+    PhysicsWorld world;
+    KeepDebrisToItsGround(world);
+    const BodyId fast = FlyingDebris(world, 100.0f);
+    const BodyId resting =
+        Body(world, BodyType::Dynamic, glm::vec3(4.0f, 0.0f, 0.0f), Box(glm::vec3(0.2f)), kDebrisLayer);
+    const BodyId gate = Body(world, BodyType::Static, glm::vec3(0.0f),
+                             Box(glm::vec3(2.0f, 2.0f, 2 * kGateHalfThickness), true), kGroundLayer);
+    // A pad around the resting piece.
+    Body(world, BodyType::Static, glm::vec3(4.0f, 0.0f, 0.0f), Box(glm::vec3(1.0f), true), kGroundLayer);
+    EventLog log;
+    log.StepAndCollect(world, 8);
+    int fastPasses = 0;
+    for (const auto& entry : log.entries) {
+        if (Involves(entry.event, fast)) fastPasses += entry.event.phase == ContactPhase::Enter;
+    }
+    EXPECT_EQ(fastPasses, 1);
+    EXPECT_TRUE(std::any_of(log.entries.begin(), log.entries.end(), [&](const EventLog::Entry& e) {
+        return Involves(e.event, resting) && e.event.phase == ContactPhase::Enter;
+    }));
+
+    // With one of the two triggers gone the other is still met: the fast piece, sent
+    // through the pad, passes it once.
+    world.DestroyBody(gate);
+    world.SetPose(fast, glm::vec3(4.0f, 0.0f, kStartZ), glm::quat(1, 0, 0, 0));
+    world.SetVelocity(fast, glm::vec3(0.0f, 0.0f, 100.0f));
+    log.entries.clear();
+    log.StepAndCollect(world, 8);
+    EXPECT_EQ(std::count_if(log.entries.begin(), log.entries.end(),
+                            [&](const EventLog::Entry& e) {
+                                return Involves(e.event, fast) && e.event.phase == ContactPhase::Enter;
+                            }),
+              1);
 }
 
 }  // namespace
