@@ -90,6 +90,7 @@ bool InputSystem::IsOverUi(glm::vec2 screenPosition) const {
 void InputSystem::ProcessQueuedInput() {
     if (_inProcess) return;
     _inProcess = true;
+    ++_inputPass;
     struct Leave {
         bool& flag;
         ~Leave() { flag = false; }

@@ -21,6 +21,7 @@
 // window or a test sets it). The UI hit test is installed by the UI module; without one no
 // point is over UI.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <type_traits>
@@ -73,6 +74,10 @@ public:
     // Pumps the sources and processes the queue (see the header comment). Called by
     // OnFrameBegin; a call from inside a finger handler does nothing.
     void ProcessQueuedInput();
+    // True while ProcessQueuedInput runs (its finger handlers included). Each run has its own
+    // number, so a UI hit test can be remembered for the rest of one run.
+    bool processingInput() const { return _inProcess; }
+    uint64_t inputPass() const { return _inputPass; }
 
     // Every finger slot used so far, by index; inactive slots keep their last touch.
     const std::vector<Finger>& fingers() const { return _fingers; }
@@ -119,6 +124,7 @@ private:
     PointerState _primaryPointer;
     std::function<bool(glm::vec2)> _uiHitTest;
     bool _inProcess = false;
+    uint64_t _inputPass = 0;
     InputSystem* _previous = nullptr;
 };
 

@@ -33,11 +33,11 @@ double SplineAttachment::DistanceOn(const SplinePath& path) const {
     return std::clamp(_placeValue, 0.0, length);
 }
 
-double SplineAttachment::percent() const {
-    const SplineComputer* spline = _spline.get();
-    if (!spline) return _placeMode == SplinePlaceMode::Fraction ? _placeValue : 0.0;
+SplineLocation SplineAttachment::location() const {
+    SplineComputer* spline = _spline.get();
+    if (!spline) return {nullptr, _placeMode == SplinePlaceMode::Fraction ? _placeValue : 0.0};
     const SplinePath& path = spline->path();
-    return path.length() > 0.0f ? DistanceOn(path) / path.length() : 0.0;
+    return {spline, path.length() > 0.0f ? DistanceOn(path) / path.length() : 0.0};
 }
 
 float SplineAttachment::distance() const {

@@ -33,6 +33,12 @@ namespace platform {
 
 enum class SplinePlaceMode { Fraction, Distance };
 
+// Where an attachment is: its path (null without one) and its fraction there, as percent().
+struct SplineLocation {
+    SplineComputer* spline = nullptr;
+    double percent = 0.0;
+};
+
 class SplineAttachment : public Component {
 public:
     SplineComputer* spline() const { return _spline.get(); }
@@ -42,8 +48,10 @@ public:
 
     // Current place as a fraction 0..1 (without a path: the fraction last set, else 0) and as
     // world units from the path's start (0 without a path).
-    double percent() const;
+    double percent() const { return location().percent; }
     float distance() const;
+    // spline() and percent() together, for callers that read both every frame.
+    SplineLocation location() const;
     void SetPercent(double fraction);
     void SetDistance(float distanceFromStart);
     SplinePlaceMode placeMode() const { return _placeMode; }

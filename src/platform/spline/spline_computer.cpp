@@ -44,6 +44,10 @@ uint64_t SplineComputer::version() const {
 
 void SplineComputer::RebuildIfStale() const {
     const Transform& holder = transform();
+    const uint64_t holderVersion = holder.worldVersion();
+    if (!_pointsChanged && holderVersion == _builtWithHolderVersion) return;
+    _builtWithHolderVersion = holderVersion;
+    // The holder was touched; only a different matrix calls for a new path.
     const glm::mat4 localToWorld = holder.localToWorldMatrix();
     if (!_pointsChanged && localToWorld == _builtWithMatrix) return;
 

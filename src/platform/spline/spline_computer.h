@@ -5,8 +5,9 @@
 // The control points are authored in the holder's local space: moving, turning or scaling
 // the holder moves the path with it. path() answers the path in world space; it is rebuilt
 // lazily, on the first call after SetPoints or after the holder's world transform changed,
-// so a path that stays put costs one transform comparison per call. Lengths are world
-// lengths (a scaled holder scales them). Up directions follow the holder's rotation.
+// so a path that stays put costs one look at the holder's world version per call (and one
+// matrix comparison after the holder was touched). Lengths are world lengths (a scaled
+// holder scales them). Up directions follow the holder's rotation.
 // Paths are meant to stay put during play; one that moves every frame is rebuilt every frame.
 
 #include <cstdint>
@@ -44,6 +45,7 @@ private:
     float _sampleSpacing = SplinePath::kDefaultSampleSpacing;
     mutable SplinePath _worldPath;
     mutable glm::mat4 _builtWithMatrix{0.0f};
+    mutable uint64_t _builtWithHolderVersion = 0;  // the holder's worldVersion() last compared
     mutable uint64_t _version = 0;
     mutable bool _pointsChanged = true;
 };

@@ -14,11 +14,11 @@ void Canvas::SetReferenceResolution(glm::vec2 size) {
                      "': ignored a reference resolution that is not positive");
         return;
     }
-    _referenceResolution = size;
+    AssignNotingChange(_referenceResolution, size);
 }
 
 void Canvas::SetMatchWidthOrHeight(float match) {
-    _match = std::clamp(match, 0.0f, 1.0f);
+    AssignNotingChange(_match, std::clamp(match, 0.0f, 1.0f));
 }
 
 float Canvas::ScaleFactor(glm::vec2 screenSize) const {
@@ -36,10 +36,12 @@ LayoutFrame Canvas::RootFrame(glm::vec2 screenSize) const {
 }
 
 void Canvas::OnEnable() {
+    NoteUiChanged();
     if (UiSystem* ui = UiSystem::Current()) ui->Register(*this);
 }
 
 void Canvas::OnDisable() {
+    NoteUiChanged();
     if (UiSystem* ui = UiSystem::Current()) ui->Unregister(*this);
 }
 

@@ -14,6 +14,7 @@
 
 #include "platform/scene/component.h"
 #include "platform/ui/ui_rect.h"
+#include "platform/ui/ui_revision.h"
 
 namespace platform::ui {
 
@@ -27,7 +28,7 @@ public:
     float matchWidthOrHeight() const { return _match; }
     void SetMatchWidthOrHeight(float match);  // clamped to 0..1
     int sortingOrder() const { return _sortingOrder; }
-    void SetSortingOrder(int order) { _sortingOrder = order; }
+    void SetSortingOrder(int order) { AssignNotingChange(_sortingOrder, order); }
 
     // Screen pixels per reference unit on a screen of `screenSize` pixels (1 for a screen
     // with no area).

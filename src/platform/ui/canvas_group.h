@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "platform/scene/component.h"
+#include "platform/ui/ui_revision.h"
 
 namespace platform::ui {
 
@@ -18,9 +19,12 @@ public:
     float alpha() const { return _alpha; }
     void SetAlpha(float alpha) { _alpha = std::clamp(alpha, 0.0f, 1.0f); }
     bool interactable() const { return _interactable; }
-    void SetInteractable(bool interactable) { _interactable = interactable; }
+    void SetInteractable(bool interactable) { AssignNotingChange(_interactable, interactable); }
     bool blocksRaycasts() const { return _blocksRaycasts; }
-    void SetBlocksRaycasts(bool blocks) { _blocksRaycasts = blocks; }
+    void SetBlocksRaycasts(bool blocks) { AssignNotingChange(_blocksRaycasts, blocks); }
+
+    void OnEnable() override { NoteUiChanged(); }
+    void OnDisable() override { NoteUiChanged(); }
 
 private:
     float _alpha = 1.0f;

@@ -9,6 +9,7 @@
 #include "platform/scene/component.h"
 #include "platform/ui/ui_draw_list.h"
 #include "platform/ui/ui_rect.h"
+#include "platform/ui/ui_revision.h"
 
 namespace platform::ui {
 
@@ -18,7 +19,10 @@ public:
     void SetColor(const glm::vec4& rgba) { _color = rgba; }
     void SetAlpha(float alpha) { _color.a = alpha; }
     bool raycastTarget() const { return _raycastTarget; }
-    void SetRaycastTarget(bool target) { _raycastTarget = target; }
+    void SetRaycastTarget(bool target) { AssignNotingChange(_raycastTarget, target); }
+
+    void OnEnable() override { NoteUiChanged(); }
+    void OnDisable() override { NoteUiChanged(); }
 
     // Writes what this graphic draws in `frame` over every field of `command` (a reused
     // slot); `tint` multiplies the colour (canvas-group alpha, button state). Returns false

@@ -7,11 +7,10 @@
 namespace platform::ui {
 
 void RectTransform::StretchToParent(float left, float right, float bottom, float top) {
-    _anchorMin = glm::vec2(0.0f);
-    _anchorMax = glm::vec2(1.0f);
-    _pivot = glm::vec2(0.5f);
-    _sizeDelta = glm::vec2(-(left + right), -(bottom + top));
-    _anchoredPosition = glm::vec2((left - right) * 0.5f, (bottom - top) * 0.5f);
+    SetAnchors(glm::vec2(0.0f), glm::vec2(1.0f));
+    SetPivot(glm::vec2(0.5f));
+    SetSizeDelta(glm::vec2(-(left + right), -(bottom + top)));
+    SetAnchoredPosition(glm::vec2((left - right) * 0.5f, (bottom - top) * 0.5f));
 }
 
 LayoutFrame RectTransform::ComputeFrame(const LayoutFrame& parent) const {

@@ -20,6 +20,7 @@
 
 #include "platform/scene/component.h"
 #include "platform/ui/ui_rect.h"
+#include "platform/ui/ui_revision.h"
 
 namespace platform::ui {
 
@@ -32,12 +33,12 @@ public:
     const glm::vec2& sizeDelta() const { return _sizeDelta; }
 
     void SetAnchors(glm::vec2 anchorMin, glm::vec2 anchorMax) {
-        _anchorMin = anchorMin;
-        _anchorMax = anchorMax;
+        AssignNotingChange(_anchorMin, anchorMin);
+        AssignNotingChange(_anchorMax, anchorMax);
     }
-    void SetPivot(glm::vec2 pivot) { _pivot = pivot; }
-    void SetAnchoredPosition(glm::vec2 position) { _anchoredPosition = position; }
-    void SetSizeDelta(glm::vec2 size) { _sizeDelta = size; }
+    void SetPivot(glm::vec2 pivot) { AssignNotingChange(_pivot, pivot); }
+    void SetAnchoredPosition(glm::vec2 position) { AssignNotingChange(_anchoredPosition, position); }
+    void SetSizeDelta(glm::vec2 size) { AssignNotingChange(_sizeDelta, size); }
     // Anchors at both corners of the parent with the given insets (reference units): fills it.
     void StretchToParent(float left = 0.0f, float right = 0.0f, float bottom = 0.0f, float top = 0.0f);
 
@@ -47,6 +48,9 @@ public:
     // canvas is laid out in the whole screen at one pixel per unit.
     LayoutFrame ScreenFrame() const;
     ScreenRect screenRect() const { return ScreenFrame().rect; }
+
+    void OnEnable() override { NoteUiChanged(); }
+    void OnDisable() override { NoteUiChanged(); }
 
 private:
     glm::vec2 _anchorMin{0.5f};

@@ -28,6 +28,9 @@ public:
     // How far the content is scrolled: 0 at the top, 1 at the bottom (0 when it fits).
     float verticalNormalizedPosition() const;
 
+    void OnEnable() override { NoteUiChanged(); }
+    void OnDisable() override { NoteUiChanged(); }
+
 private:
     void ClampContent();
     Ref<RectTransform> _content;

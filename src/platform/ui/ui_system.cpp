@@ -8,6 +8,7 @@
 #include "platform/scene/scene.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_revision.h"
 #include "platform/ui/vertical_layout_group.h"
 
 namespace platform::ui {
@@ -28,26 +29,38 @@ struct ElementState {
     glm::vec4 tint{1.0f};  // state tints of the buttons above (and on) the element
 };
 
+// Whether a child of a walked element is walked too: active, not being destroyed and not a
+// canvas of its own (canvases are roots).
+bool IsWalkedChild(GameObject& child) {
+    return child.activeSelf() && !child.destroyPending() && !child.GetComponent<Canvas>();
+}
+
+void ArrangeLayoutOf(GameObject& object) {
+    if (auto* layout = object.GetComponent<VerticalLayoutGroup>(); layout && layout->enabled())
+        layout->Arrange();
+}
+
 // Visits `object` and its active descendants in hierarchy order with the state each one
-// is drawn in. Children that are canvases of their own are skipped (they are roots).
-template <class Visit>
+// is drawn in, arranging layout groups on the way (before their children are laid out).
+// Children that are canvases of their own are skipped (they are roots). Button state tints
+// are only worked out `forDrawing`.
+template <bool forDrawing, class Visit>
 void WalkElement(GameObject& object, const ElementState& inherited, bool isRoot, Visit& visit) {
     ElementState state = inherited;
+    ArrangeLayoutOf(object);
     if (!isRoot) {
-        if (auto* layout = object.GetComponent<VerticalLayoutGroup>(); layout && layout->enabled())
-            layout->Arrange();
         if (auto* rect = object.GetComponent<RectTransform>())
             state.frame = rect->ComputeFrame(inherited.frame);
-    } else if (auto* layout = object.GetComponent<VerticalLayoutGroup>(); layout && layout->enabled()) {
-        layout->Arrange();
     }
     if (auto* group = object.GetComponent<CanvasGroup>(); group && group->enabled()) {
         state.alpha *= group->alpha();
         state.interactable = state.interactable && group->interactable();
         state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts();
     }
-    if (auto* button = object.GetComponent<Button>(); button && button->enabled()) {
-        state.tint *= button->StateTint(state.interactable);
+    if constexpr (forDrawing) {
+        if (auto* button = object.GetComponent<Button>(); button && button->enabled()) {
+            state.tint *= button->StateTint(state.interactable);
+        }
     }
     visit(object, state);
     if (auto* scroll = object.GetComponent<ScrollView>(); scroll && scroll->enabled()) {
@@ -56,17 +69,24 @@ void WalkElement(GameObject& object, const ElementState& inherited, bool isRoot,
     }
     for (Transform* child : object.transform().children()) {
         GameObject& childObject = child->gameObject();
-        if (!childObject.activeSelf() || childObject.destroyPending()) continue;
-        if (childObject.GetComponent<Canvas>()) continue;
-        WalkElement(childObject, state, false, visit);
+        if (IsWalkedChild(childObject)) WalkElement<forDrawing>(childObject, state, false, visit);
     }
 }
 
-template <class Visit>
+// The layout groups WalkElement would arrange, in the same order, and nothing else.
+void ArrangeElement(GameObject& object) {
+    ArrangeLayoutOf(object);
+    for (Transform* child : object.transform().children()) {
+        GameObject& childObject = child->gameObject();
+        if (IsWalkedChild(childObject)) ArrangeElement(childObject);
+    }
+}
+
+template <bool forDrawing, class Visit>
 void WalkCanvas(Canvas& canvas, glm::vec2 screenSize, Visit& visit) {
     ElementState root;
     root.frame = canvas.RootFrame(screenSize);
-    WalkElement(canvas.gameObject(), root, true, visit);
+    WalkElement<forDrawing>(canvas.gameObject(), root, true, visit);
 }
 
 }  // namespace
@@ -184,14 +204,62 @@ void UiSystem::BuildDrawList() {
         ++used;
     };
     const glm::vec2 screen = screenSize();
-    for (Canvas* canvas : OrderedCanvases()) WalkCanvas(*canvas, screen, draw);
+    for (Canvas* canvas : OrderedCanvases()) WalkCanvas<true>(*canvas, screen, draw);
     while (commands.size() > used) {
         _spareCommands.push_back(std::move(commands.back()));
         commands.pop_back();
     }
 }
 
+void UiSystem::OnLateFrame() {
+    if (_drawListWanted) {
+        BuildDrawList();
+    } else {
+        ArrangeLayouts();
+    }
+}
+
+const DrawList& UiSystem::drawList() {
+    if (!_drawListWanted) {
+        _drawListWanted = true;
+        BuildDrawList();
+    }
+    return _drawList;
+}
+
+void UiSystem::ArrangeLayouts() {
+    for (Canvas* canvas : OrderedCanvases()) ArrangeElement(canvas->gameObject());
+}
+
+bool UiSystem::Remembers(glm::vec2 screenPosition) const {
+    const RememberedHit& kept = _rememberedHit;
+    if (!kept.valid || !inputConnected() || !_input->processingInput()) return false;
+    if (kept.inputPass != _input->inputPass() || kept.uiRevision != UiRevision()) return false;
+    if (kept.screenPosition != screenPosition || kept.screenSize != screenSize()) return false;
+    if (!kept.hit) return true;
+    const Graphic* graphic = kept.hitGraphic.get();
+    return graphic && !graphic->gameObject().destroyPending();
+}
+
 UiHit UiSystem::HitTestDetailed(glm::vec2 screenPosition) const {
+    if (Remembers(screenPosition)) return _rememberedHit.hit;
+    const UiHit hit = WalkHitTest(screenPosition);
+    if (inputConnected() && _input->processingInput()) {
+        // Read after the walk: arranging layout groups may have moved the revision.
+        _rememberedHit = RememberedHit{.valid = true,
+                                       .inputPass = _input->inputPass(),
+                                       .uiRevision = UiRevision(),
+                                       .screenSize = screenSize(),
+                                       .screenPosition = screenPosition,
+                                       .hit = hit,
+                                       .hitGraphic = Ref<Graphic>(hit.graphic)};
+    } else {
+        _rememberedHit.valid = false;
+    }
+    return hit;
+}
+
+UiHit UiSystem::WalkHitTest(glm::vec2 screenPosition) const {
     UiHit hit;
     auto test = [&](GameObject& object, const ElementState& state) {
         Graphic* graphic = object.GetComponent<Graphic>();
@@ -201,7 +269,7 @@ UiHit UiSystem::HitTestDetailed(glm::vec2 screenPosition) const {
         hit = UiHit{graphic, state.interactable};  // later means higher: keep the last
     };
     const glm::vec2 screen = screenSize();
-    for (Canvas* canvas : OrderedCanvases()) WalkCanvas(*canvas, screen, test);
+    for (Canvas* canvas : OrderedCanvases()) WalkCanvas<false>(*canvas, screen, test);
     return hit;
 }
 

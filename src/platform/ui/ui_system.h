@@ -2,15 +2,22 @@
 // UiSystem: the screen-space interface of one runtime. Add it after the InputSystem
 // (`runtime.AddSystem<UiSystem>()`); game code reaches it as UiSystem::Current().
 //
-// Every frame, after LateUpdate (OnLateFrame), it lays out the enabled canvases and fills
-// drawList() for the renderer: canvases in ascending sorting order, each canvas's elements
-// in hierarchy order, back to front (canvas.h). Layout groups are arranged first.
+// Every frame, after LateUpdate (OnLateFrame), it arranges the layout groups of the enabled
+// canvases and, once anyone has asked for drawList() (the renderer keeps it), fills it:
+// canvases in ascending sorting order, each canvas's elements in hierarchy order, back to
+// front (canvas.h). A run that never asks (headless) never builds it; the layout is the
+// same either way.
 //
 // Hit tests find the topmost graphic under a screen point that is a raycast target, is
 // enabled on an active object, lies inside every scroll view above it, and is not under a
 // canvas group that stops blocking raycasts. HitTest lays the elements out as they stand at
 // the moment of the call, so it may be used at any time (the input system asks it at the
-// start of the frame).
+// start of the frame). While the connected input system processes its queue, the answer
+// for a point is kept for the rest of that run (the input handlers tend to ask for the
+// same finger several times) and dropped as soon as the UI revision moves (ui_revision.h),
+// the screen size changes or the hit graphic's object is being destroyed. Changes the UI
+// components cannot see (a Transform's scale or parent, a layout group's public fields)
+// made by an input handler are seen by the next run.
 //
 // Input: the system installs its hit test into the input system (InputSystem::IsOverUi, so
 // the game's touch handling ignores touches over the interface) and follows finger 0 only:
@@ -73,11 +80,14 @@ public:
 
     // Connects to the current input system if it was added after this system.
     void OnFrameBegin() override;
-    void OnLateFrame() override { BuildDrawList(); }
+    void OnLateFrame() override;
 
-    // Lays out and records this frame's draw commands (called by OnLateFrame).
+    // Lays out and records this frame's draw commands (called by OnLateFrame once wanted).
     void BuildDrawList();
-    const DrawList& drawList() const { return _drawList; }
+    // The commands recorded at the last OnLateFrame. The first call builds them at once and
+    // has every later OnLateFrame build them; the reference stays valid while this lives.
+    const DrawList& drawList();
+    bool buildsDrawList() const { return _drawListWanted; }
 
     // The topmost raycast-target graphic under `screenPosition`, or null.
     Graphic* HitTest(glm::vec2 screenPosition) const { return HitTestDetailed(screenPosition).graphic; }
@@ -96,7 +106,21 @@ public:
     void Unregister(Canvas& canvas);
 
 private:
+    // A hit test answer kept for the rest of one input run (see the header comment).
+    struct RememberedHit {
+        bool valid = false;
+        uint64_t inputPass = 0;
+        uint64_t uiRevision = 0;
+        glm::vec2 screenSize{0.0f};
+        glm::vec2 screenPosition{0.0f};
+        UiHit hit;
+        Ref<Graphic> hitGraphic;  // tells whether hit.graphic still exists
+    };
+
     const std::vector<Canvas*>& OrderedCanvases() const;
+    UiHit WalkHitTest(glm::vec2 screenPosition) const;
+    bool Remembers(glm::vec2 screenPosition) const;
+    void ArrangeLayouts();
     Button* ButtonFor(const UiHit& hit) const;
     void FingerDown(const Finger& finger);
     void FingerMove(const Finger& finger);
@@ -113,6 +137,8 @@ private:
     std::vector<Ref<Canvas>> _canvases;             // in the order they were enabled
     mutable std::vector<Canvas*> _orderedCanvases;  // live ones, by sorting order
     DrawList _drawList;
+    bool _drawListWanted = false;
+    mutable RememberedHit _rememberedHit;
     std::vector<DrawCommand> _spareCommands;  // slots the last frames did not need
 
     Ref<Button> _pressed;

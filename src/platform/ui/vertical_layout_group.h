@@ -8,6 +8,7 @@
 // The UI system arranges the children before it draws or hit tests (Arrange()).
 
 #include "platform/scene/component.h"
+#include "platform/ui/ui_revision.h"
 
 namespace platform::ui {
 
@@ -26,6 +27,9 @@ public:
     bool fitHeight = false;
 
     void Arrange();
+
+    void OnEnable() override { NoteUiChanged(); }
+    void OnDisable() override { NoteUiChanged(); }
 };
 
 }  // namespace platform::ui

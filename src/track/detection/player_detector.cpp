@@ -42,15 +42,24 @@ void PlayerDetector::Update() {
     if (!player) return;
 
     const double objectPercent = CurrentPercent();
-    const double playerPercent = player->Percent();
-    const platform::SplinePath& path = computer->path();
-    // Fractions of two different roads say nothing about the distance between the balls.
+    // The player's place as PlayerManager::Percent() reads it (its follower's fraction) and
+    // the road it is on, from one look-up: this runs for every track object every frame.
     const platform::SplineFollower* playerFollower = player->Follower();
-    const bool sameRoad = playerFollower && playerFollower->spline() == computer;
+    const platform::SplineLocation playerPlace =
+        playerFollower ? playerFollower->location() : platform::SplineLocation{};
+    const double playerPercent = playerPlace.percent;
+    // Fractions of two different roads say nothing about the distance between the balls.
+    const bool sameRoad = playerPlace.spline == computer;
+
+    // The path is only needed while an event is still waiting for its distance.
+    const platform::SplinePath* path = nullptr;
+    auto lengthToPlayer = [&] {
+        if (!path) path = &computer->path();
+        return std::abs(path->CalculateLength(playerPercent, objectPercent));
+    };
 
     if (checkDistance && !_isDistanceCheckCompleted && player->ReadyForBonus && sameRoad) {
-        const float length = path.CalculateLength(playerPercent, objectPercent);
-        if (distanceToEnable >= std::abs(length)) {
+        if (distanceToEnable >= lengthToPlayer()) {
             _isDistanceCheckCompleted = true;
             OnPlayerDistanceComplete.Raise(player, atPlayerFront);
         }
@@ -59,8 +68,7 @@ void PlayerDetector::Update() {
     atPlayerFront = objectPercent > playerPercent;
 
     if (!atPlayerFront && checkFarAway && !_isFarAway && sameRoad) {
-        const float length = path.CalculateLength(playerPercent, objectPercent);
-        if (distanceToFarAway <= std::abs(length)) {
+        if (distanceToFarAway <= lengthToPlayer()) {
             _isFarAway = true;
             OnFarAway.Raise(player);
         }

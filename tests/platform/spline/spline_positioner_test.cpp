@@ -46,6 +46,14 @@ TEST_F(SplinePositionerTest, PathIsAuthoredInTheHoldersSpace) {
     holder.transform().SetPosition({10, 0, 50});
     EXPECT_NE(road.version(), before);
     ExpectNear(road.path().Evaluate(0.0).position, glm::vec3(10, 0, 50), 1e-4f, "moved with its holder");
+
+    const uint64_t moved = road.version();
+    holder.transform().SetPosition({10, 0, 50});
+    EXPECT_EQ(road.version(), moved) << "a holder set to the pose it had keeps its path";
+    auto& stage = scene.CreateGameObject("stage");
+    holder.transform().SetParent(&stage.transform());
+    stage.transform().SetPosition({0, 5, 0});
+    ExpectNear(road.path().Evaluate(0.0).position, glm::vec3(10, 5, 50), 1e-4f, "moved with an ancestor");
 }
 
 TEST_F(SplinePositionerTest, HoldsAFractionOrADistanceWithOffsets) {

@@ -80,6 +80,7 @@ TEST(UiAllocationTest, SteadyFramesAllocateNothing) {
             runtime.Step();
         }
     };
+    (void)ui.drawList();  // as a renderer would: from now on every frame builds it
     scrollFrames(10.0f);  // warm up over the same range: the draw list grows to its peak
     scrollFrames(-10.0f);
 

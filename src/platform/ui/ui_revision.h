@@ -1,0 +1,24 @@
+#pragma once
+// UI revision: a counter that moves whenever an interface component changes something a hit
+// test reads: a RectTransform's layout values, a graphic's raycast target, a canvas group's
+// raycast settings, a canvas's scaler or order, and any of these components (or a scroll
+// view or layout group) being enabled or disabled (an object switched on or off enables or
+// disables the components below it). UiSystem keeps a hit test answer only while the
+// revision stands still (ui_system.h says for how long). Main thread only.
+
+#include <cstdint>
+
+namespace platform::ui {
+
+uint64_t UiRevision();
+void NoteUiChanged();
+
+// Assigns `value` to `field` and notes a UI change when that changes it.
+template <class T>
+void AssignNotingChange(T& field, const T& value) {
+    if (field == value) return;
+    field = value;
+    NoteUiChanged();
+}
+
+}  // namespace platform::ui
