@@ -26,10 +26,7 @@ public:
             _life.reset();
         }
     }
-    T* get() const {
-        auto life = _life.lock();
-        return (life && *life) ? _target : nullptr;
-    }
+    T* get() const { return (_life && *_life) ? _target : nullptr; }
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
     explicit operator bool() const { return get() != nullptr; }
@@ -37,7 +34,9 @@ public:
 
 private:
     T* _target = nullptr;
-    std::weak_ptr<const bool> _life;
+    // Shared with the target, which sets it false when it goes; the flag outlives the target
+    // for as long as a Ref holds it, so asking needs no lock.
+    std::shared_ptr<const bool> _life;
 };
 
 }  // namespace platform
