@@ -24,6 +24,10 @@ public:
     bool hasOutput() const { return _hasOutput; }
     const CameraPose& output() const { return _output; }
     VirtualCameraBase* liveCamera() const { return _live.get(); }
+    // The camera a running blend leaves, while its moving state is part of the output.
+    VirtualCameraBase* outgoingCamera() const {
+        return _blending && !_outgoingIsSnapshot ? _outgoing.get() : nullptr;
+    }
     bool isBlending() const { return _blending; }
     // Weight of the live camera in the running blend (1 when none runs).
     float weight() const { return _blending ? _blend.WeightAt(_elapsedSeconds) : 1.0f; }

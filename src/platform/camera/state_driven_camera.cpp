@@ -50,20 +50,28 @@ int StateDrivenCamera::WantedChildIndex() const {
 
 void StateDrivenCamera::ComputeState(float deltaSeconds) {
     ChildCameras();
-    for (VirtualCamera* child : _children) {
-        if (Usable(child)) child->UpdateCameraState(deltaSeconds);
-    }
-
+    VirtualCamera* next = nullptr;
+    CameraBlendDefinition blend = defaultBlend;
     const int wanted = WantedChildIndex();
     if (wanted >= 0 && static_cast<size_t>(wanted) < _children.size() && Usable(_children[wanted])) {
-        _blender.Activate(_children[wanted], defaultBlend);
+        next = _children[wanted];
     } else if (!_blender.liveCamera()) {
         for (VirtualCamera* child : _children) {
             if (Usable(child)) {
-                _blender.Activate(child, CameraBlendDefinition{CameraBlendStyle::Cut, 0.0f});
+                next = child;
+                blend = CameraBlendDefinition{CameraBlendStyle::Cut, 0.0f};
                 break;
             }
         }
+    }
+    if (next && next != _blender.liveCamera()) {
+        // A standby camera's state is from when it was last live: start it on its targets.
+        if (next != _blender.outgoingCamera()) next->ResetDamping();
+        next->UpdateCameraState(deltaSeconds);
+        _blender.Activate(next, blend);
+    }
+    for (VirtualCameraBase* camera : {_blender.liveCamera(), _blender.outgoingCamera()}) {
+        if (camera && camera->isActiveAndEnabled()) camera->UpdateCameraState(deltaSeconds);
     }
     _blender.Update(deltaSeconds);
 

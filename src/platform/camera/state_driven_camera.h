@@ -8,6 +8,8 @@
 //   - without one: the child chosen by SelectChild (child 0 until then).
 // A switch blends with defaultBlend from what the rig showed. The first live child is taken
 // at once. Children that are inactive or disabled are not updated and never go live.
+// Only the live child and the one a running blend leaves are updated; a standby child rests
+// where it was and takes its targets up at once (no damping) when it goes live.
 // Children without targets of their own use the rig's (SetFollow / SetLookAt here).
 
 #include <string>

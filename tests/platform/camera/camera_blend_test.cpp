@@ -110,6 +110,30 @@ TEST_F(StateDrivenBlendTest, InterruptedBlendContinuesFromWhereTheCameraWas) {
     EXPECT_EQ(CameraPosition(), c->transform().position());
 }
 
+TEST_F(StateDrivenBlendTest, AStandbyCameraRestsAndGoesLiveOnItsTargets) {
+    platform::Transform& target = AddTarget("Ball", glm::vec3(0.0f));
+    a->SetFollow(&target);
+    b->SetFollow(&target);
+    a->followOffset = b->followOffset = glm::vec3(0.0f, 5.0f, -10.0f);
+    a->followDampingSeconds = b->followDampingSeconds = 0.5f;
+    rig->SelectChild(0);
+    runtime.Step();
+    const glm::vec3 standbyRest = b->transform().position();
+    for (int frame = 0; frame < 30; ++frame) {
+        target.SetPosition(glm::vec3(0.0f, 0.0f, 2.0f * static_cast<float>(frame + 1)));
+        runtime.Step();
+    }
+    EXPECT_EQ(b->transform().position(), standbyRest) << "the standby camera is not updated";
+    EXPECT_GT(a->transform().position().z, standbyRest.z) << "the live camera follows, damped";
+
+    rig->defaultBlend = CameraBlendDefinition{CameraBlendStyle::Linear, 1.0f};
+    rig->SelectChild(1);
+    runtime.Step();
+    EXPECT_NEAR(glm::distance(b->transform().position(), target.position() + b->followOffset), 0.0f, 1e-4f)
+        << "going live, it takes its target up at once";
+    EXPECT_TRUE(rig->isBlending());
+}
+
 TEST_F(StateDrivenBlendTest, AnimatedTargetChoosesTheChildByStateName) {
     auto& animator = rig->gameObject().AddComponent<platform::Animator>();
     animator.AddState({.name = "Preparing"});
