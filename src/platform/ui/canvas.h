@@ -39,6 +39,8 @@ public:
     // Registers with the current UiSystem while enabled.
     void OnEnable() override;
     void OnDisable() override;
+    // A disabled canvas still makes its object a root of its own, so its removal is a change.
+    void OnDestroy() override { NoteUiChanged(); }
 
 private:
     glm::vec2 _referenceResolution = kDefaultReferenceResolution;

@@ -51,6 +51,8 @@ public:
 
     void OnEnable() override { NoteUiChanged(); }
     void OnDisable() override { NoteUiChanged(); }
+    // Hit tests read a disabled RectTransform too, so its removal is a change as well.
+    void OnDestroy() override { NoteUiChanged(); }
 
 private:
     glm::vec2 _anchorMin{0.5f};

@@ -3,7 +3,7 @@
 // test reads: a RectTransform's layout values, a graphic's raycast target, a canvas group's
 // raycast settings, a canvas's scaler or order, and any of these components (or a scroll
 // view or layout group) being enabled or disabled (an object switched on or off enables or
-// disables the components below it). UiSystem keeps a hit test answer only while the
+// disables the components below it), and a RectTransform or canvas being destroyed. UiSystem keeps a hit test answer only while the
 // revision stands still (ui_system.h says for how long). Main thread only.
 
 #include <cstdint>

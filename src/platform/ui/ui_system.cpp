@@ -73,15 +73,6 @@ void WalkElement(GameObject& object, const ElementState& inherited, bool isRoot,
     }
 }
 
-// The layout groups WalkElement would arrange, in the same order, and nothing else.
-void ArrangeElement(GameObject& object) {
-    ArrangeLayoutOf(object);
-    for (Transform* child : object.transform().children()) {
-        GameObject& childObject = child->gameObject();
-        if (IsWalkedChild(childObject)) ArrangeElement(childObject);
-    }
-}
-
 template <bool forDrawing, class Visit>
 void WalkCanvas(Canvas& canvas, glm::vec2 screenSize, Visit& visit) {
     ElementState root;
@@ -228,7 +219,9 @@ const DrawList& UiSystem::drawList() {
 }
 
 void UiSystem::ArrangeLayouts() {
-    for (Canvas* canvas : OrderedCanvases()) ArrangeElement(canvas->gameObject());
+    // A standing record means every layout group it walked is arranged already; otherwise
+    // recording walks (and so arranges) them all.
+    (void)CurrentHitTargets();
 }
 
 bool UiSystem::Remembers(glm::vec2 screenPosition) const {
@@ -243,7 +236,7 @@ bool UiSystem::Remembers(glm::vec2 screenPosition) const {
 
 UiHit UiSystem::HitTestDetailed(glm::vec2 screenPosition) const {
     if (Remembers(screenPosition)) return _rememberedHit.hit;
-    const UiHit hit = WalkHitTest(screenPosition);
+    const UiHit hit = TopmostTarget(screenPosition);
     if (inputConnected() && _input->processingInput()) {
         // Read after the walk: arranging layout groups may have moved the revision.
         _rememberedHit = RememberedHit{.valid = true,
@@ -259,18 +252,29 @@ UiHit UiSystem::HitTestDetailed(glm::vec2 screenPosition) const {
     return hit;
 }
 
-UiHit UiSystem::WalkHitTest(glm::vec2 screenPosition) const {
-    UiHit hit;
-    auto test = [&](GameObject& object, const ElementState& state) {
+const HitTargets& UiSystem::CurrentHitTargets() const {
+    const glm::vec2 screen = screenSize();
+    const std::vector<Canvas*>& canvases = OrderedCanvases();
+    if (!_hitTargets.Stands(UiRevision(), screen, canvases)) RecordHitTargets(screen, canvases);
+    return _hitTargets;
+}
+
+UiHit UiSystem::TopmostTarget(glm::vec2 screenPosition) const {
+    return CurrentHitTargets().Find(screenPosition);
+}
+
+void UiSystem::RecordHitTargets(glm::vec2 screen, const std::vector<Canvas*>& canvases) const {
+    _hitTargets.Begin(UiRevision(), screen, canvases);
+    auto record = [&](GameObject& object, const ElementState& state) {
+        const auto* layout = object.GetComponent<VerticalLayoutGroup>();
+        _hitTargets.AddElement(object, layout && layout->enabled() ? layout : nullptr);
         Graphic* graphic = object.GetComponent<Graphic>();
         if (!graphic || !graphic->enabled() || !graphic->raycastTarget() || !state.blocksRaycasts) return;
-        if (!state.frame.rect.Contains(screenPosition)) return;
-        if (state.clipped && !state.clip.Contains(screenPosition)) return;
-        hit = UiHit{graphic, state.interactable};  // later means higher: keep the last
+        _hitTargets.AddTarget(*graphic, state.frame.rect, state.clipped ? &state.clip : nullptr,
+                              state.interactable);
     };
-    const glm::vec2 screen = screenSize();
-    for (Canvas* canvas : OrderedCanvases()) WalkCanvas<false>(*canvas, screen, test);
-    return hit;
+    for (Canvas* canvas : canvases) WalkCanvas<false>(*canvas, screen, record);
+    _hitTargets.End(UiRevision());
 }
 
 Button* UiSystem::ButtonFor(const UiHit& hit) const {

@@ -12,7 +12,9 @@
 // enabled on an active object, lies inside every scroll view above it, and is not under a
 // canvas group that stops blocking raycasts. HitTest lays the elements out as they stand at
 // the moment of the call, so it may be used at any time (the input system asks it at the
-// start of the frame). While the connected input system processes its queue, the answer
+// start of the frame); it walks the interface (arranging layout groups on the way) only when
+// something the last walk read has changed, else it looks through the targets that walk
+// found (hit_targets.h). While the connected input system processes its queue, the answer
 // for a point is kept for the rest of that run (the input handlers tend to ask for the
 // same finger several times) and dropped as soon as the UI revision moves (ui_revision.h),
 // the screen size changes or the hit graphic's object is being destroyed. Changes the UI
@@ -44,18 +46,12 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/hit_targets.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/ui_draw_list.h"
+#include "platform/ui/ui_hit.h"
 
 namespace platform::ui {
-
-// What a hit test found: the topmost raycast target, and whether buttons may be pressed
-// there (no canvas group above it switches interaction off).
-struct UiHit {
-    Graphic* graphic = nullptr;
-    bool interactable = false;
-    explicit operator bool() const { return graphic != nullptr; }
-};
 
 class UiSystem final : public System {
 public:
@@ -118,7 +114,11 @@ private:
     };
 
     const std::vector<Canvas*>& OrderedCanvases() const;
-    UiHit WalkHitTest(glm::vec2 screenPosition) const;
+    UiHit TopmostTarget(glm::vec2 screenPosition) const;
+    // The targets of the interface as it stands, walking it (and arranging its layout
+    // groups) only when the last record no longer stands.
+    const HitTargets& CurrentHitTargets() const;
+    void RecordHitTargets(glm::vec2 screenSize, const std::vector<Canvas*>& canvases) const;
     bool Remembers(glm::vec2 screenPosition) const;
     void ArrangeLayouts();
     Button* ButtonFor(const UiHit& hit) const;
@@ -139,6 +139,7 @@ private:
     DrawList _drawList;
     bool _drawListWanted = false;
     mutable RememberedHit _rememberedHit;
+    mutable HitTargets _hitTargets;           // what the last hit test walk found (hit_targets.h)
     std::vector<DrawCommand> _spareCommands;  // slots the last frames did not need
 
     Ref<Button> _pressed;

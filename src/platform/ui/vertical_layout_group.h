@@ -17,6 +17,7 @@ struct Padding {
     float right = 0.0f;
     float top = 0.0f;
     float bottom = 0.0f;
+    bool operator==(const Padding&) const = default;
 };
 
 class VerticalLayoutGroup : public Component {
