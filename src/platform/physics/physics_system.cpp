@@ -89,6 +89,7 @@ PhysicsSystem::~PhysicsSystem() {
         body->_bodyId = BodyId{};
         body->_attached.clear();
     }
+    for (auto& [transform, watched] : _watched) _changedTransforms.Unwatch(*transform);
     if (g_current == this) g_current = _previous;
 }
 
@@ -125,6 +126,7 @@ void PhysicsSystem::Register(Rigidbody& body) {
     body._syncedLayer = desc.layer;
     body._fresh = true;
     _rigidbodies.push_back(&body);
+    Watch(transform, &body, nullptr);
     if (!body._isKinematic) {
         _world.SetVelocity(body._bodyId, body._velocity);
         _world.SetAngularVelocity(body._bodyId, body._angularVelocity);
@@ -156,6 +158,7 @@ void PhysicsSystem::Unregister(Rigidbody& body) {
     _world.DestroyBody(id);
     body._bodyId = BodyId{};
     body._attached.clear();
+    Unwatch(body.transform(), &body, nullptr);
     Rigidbody* last = _rigidbodies.back();
     _rigidbodies[body._index] = last;
     last->_index = body._index;
@@ -167,6 +170,7 @@ void PhysicsSystem::Register(Collider& collider) {
     collider._system = this;
     collider._index = _colliders.size();
     _colliders.push_back(&collider);
+    Watch(collider.transform(), nullptr, &collider);
     AttachCollider(collider);
 }
 
@@ -178,6 +182,35 @@ void PhysicsSystem::Unregister(Collider& collider) {
     last->_index = collider._index;
     _colliders.pop_back();
     collider._system = nullptr;
+    Unwatch(collider.transform(), nullptr, &collider);
+}
+
+void PhysicsSystem::Watch(Transform& transform, Rigidbody* body, Collider* collider) {
+    auto [found, added] = _watched.try_emplace(&transform);
+    WatchedTransform& watched = found->second;
+    if (body) watched.body = body;
+    if (collider) watched.colliders.push_back(collider);
+    if (!added) {
+        _changedTransforms.List(transform);  // the newcomer's first match comes with the next step
+    } else if (!_changedTransforms.Watch(transform)) {
+        watched.polled = true;
+        _polled.push_back(&transform);
+    }
+}
+
+void PhysicsSystem::Unwatch(Transform& transform, Rigidbody* body, Collider* collider) {
+    auto found = _watched.find(&transform);
+    if (found == _watched.end()) return;
+    WatchedTransform& watched = found->second;
+    if (body && watched.body == body) watched.body = nullptr;
+    if (collider) std::erase(watched.colliders, collider);
+    if (watched.body || !watched.colliders.empty()) return;
+    if (watched.polled) {
+        std::erase(_polled, &transform);
+    } else {
+        _changedTransforms.Unwatch(transform);
+    }
+    _watched.erase(found);
 }
 
 void PhysicsSystem::Refresh(Collider& collider) {
@@ -227,13 +260,22 @@ PhysicsSystem::StaticOwner& PhysicsSystem::StaticOwnerFor(GameObject& object) {
     desc.layer = owner.layer;
     desc.user = HandleOf(object);
     owner.body = _world.CreateBody(desc);
-    return _statics.emplace(object.GetInstanceID(), owner).first->second;
+    owner.index = _staticList.size();
+    StaticOwner& added = _statics.emplace(object.GetInstanceID(), owner).first->second;
+    _staticList.push_back(&added);
+    // Its first match (a teleport) comes with the next step.
+    _changedTransforms.List(object.transform());
+    return added;
 }
 
 void PhysicsSystem::ReleaseStaticOwner(int32_t instanceId) {
     auto found = _statics.find(instanceId);
     if (found == _statics.end()) return;
     _world.DestroyBody(found->second.body);
+    StaticOwner* last = _staticList.back();
+    _staticList[found->second.index] = last;
+    last->index = found->second.index;
+    _staticList.pop_back();
     _statics.erase(found);
 }
 
@@ -299,6 +341,8 @@ bool PhysicsSystem::Describe(const Collider& collider, ColliderDesc& desc) const
     desc.isTrigger = collider.isTrigger();
     desc.user = HandleOf(collider.gameObject());
     const Rigidbody* owner = collider._ownerBody;
+    // In its own object's space a collider's description changes only with the scale (the
+    // pull skips colliders whose scale stayed).
     if (!owner || &owner->gameObject() == &collider.gameObject()) {
         desc.center = scale * collider.center();
         desc.rotation = kIdentity;
@@ -321,62 +365,91 @@ int PhysicsSystem::BodyLayerOf(const GameObject& object) const {
 
 // --- around the step --------------------------------------------------------------------
 
-void PhysicsSystem::PullPosesFromScene() {
-    // Only transforms whose world version moved on since the last match are read: game code
-    // set them (or their parents), or they are new. Colliders whose size or offset may have
-    // changed are refreshed after the walk, since a refresh that fails takes the collider out.
-    _refreshScratch.clear();
-    auto collectChanged = [&](const std::vector<Collider*>& colliders) {
-        for (Collider* collider : colliders) {
-            if (collider->transform().worldVersion() != collider->_syncedVersion)
-                _refreshScratch.push_back(collider);
-        }
-    };
+void PhysicsSystem::SyncLayers() {
+    // Layers are plain values on the objects: every body's object is looked at.
     for (Rigidbody* body : _rigidbodies) {
         const int layer = BodyLayerOf(body->gameObject());
-        if (layer != body->_syncedLayer) {
-            _world.SetLayer(body->_bodyId, layer);
-            body->_syncedLayer = layer;
-        }
-        const Transform& transform = body->transform();
-        const uint64_t version = transform.worldVersion();
-        if (body->_fresh || version != body->_syncedVersion) {
-            const glm::vec3 position = transform.position();
-            const glm::quat rotation = transform.rotation();
-            const bool moved = position != body->_syncedPosition || rotation != body->_syncedRotation;
-            if (body->_fresh || (moved && !body->_isKinematic)) {
-                _world.SetPose(body->_bodyId, position, rotation);
-            } else if (moved) {
-                _world.MoveTo(body->_bodyId, position, rotation);
-            }
-            body->_fresh = false;
-            body->_syncedPosition = position;
-            body->_syncedRotation = rotation;
-            body->_syncedVersion = version;
-        }
-        collectChanged(body->_attached);
+        if (layer == body->_syncedLayer) continue;
+        _world.SetLayer(body->_bodyId, layer);
+        body->_syncedLayer = layer;
     }
-    for (auto& [id, owner] : _statics) {
-        const Transform& transform = owner.object->transform();
-        const int layer = BodyLayerOf(*owner.object);
-        if (layer != owner.layer) {
-            owner.layer = layer;
-            _world.SetLayer(owner.body, layer);
+    for (StaticOwner* owner : _staticList) {
+        const int layer = BodyLayerOf(*owner->object);
+        if (layer == owner->layer) continue;
+        owner->layer = layer;
+        _world.SetLayer(owner->body, layer);
+    }
+}
+
+void PhysicsSystem::PullPosesFromScene() {
+    SyncLayers();
+    // Only watched transforms set since the last step (or new to the system) are looked at;
+    // of those, only ones whose world version moved on since their last match are read.
+    // Colliders whose size or offset may have changed are refreshed after the walk, since a
+    // refresh that fails takes the collider out.
+    _changedScratch.clear();
+    _changedTransforms.TakeChanged(_changedScratch);
+    _changedScratch.insert(_changedScratch.end(), _polled.begin(), _polled.end());
+    _refreshScratch.clear();
+    for (Transform* transform : _changedScratch) {
+        auto found = _watched.find(transform);
+        if (found == _watched.end()) continue;
+        const WatchedTransform& watched = found->second;
+        if (watched.body) PullBody(*watched.body);
+        bool staticPulled = false;
+        const uint64_t version = transform->worldVersion();
+        for (Collider* collider : watched.colliders) {
+            if (!collider->_worldId) continue;
+            if (collider->_staticOwner && !staticPulled) {
+                if (auto owner = _statics.find(collider->_staticOwner); owner != _statics.end())
+                    PullStatic(owner->second);
+                staticPulled = true;
+            }
+            if (version == collider->_syncedVersion) continue;
+            // A collider described in its own object's space changes only with the scale.
+            const Rigidbody* owner = collider->_ownerBody;
+            const bool ownSpace = !owner || &owner->gameObject() == &collider->gameObject();
+            if (ownSpace && transform->lossyScale() == collider->_applied.scale) {
+                collider->_syncedVersion = version;
+                continue;
+            }
+            _refreshScratch.push_back(collider);
         }
-        const uint64_t version = transform.worldVersion();
-        if (!owner.fresh && version == owner.syncedVersion) continue;
-        const glm::vec3 position = transform.position();
-        const glm::quat rotation = transform.rotation();
-        if (owner.fresh || position != owner.position || rotation != owner.rotation) {
-            _world.SetPose(owner.body, position, rotation);
-        }
-        owner.fresh = false;
-        owner.position = position;
-        owner.rotation = rotation;
-        owner.syncedVersion = version;
-        collectChanged(owner.colliders);
     }
     for (Collider* collider : _refreshScratch) Refresh(*collider);
+}
+
+void PhysicsSystem::PullBody(Rigidbody& body) {
+    const Transform& transform = body.transform();
+    const uint64_t version = transform.worldVersion();
+    if (!body._fresh && version == body._syncedVersion) return;
+    const glm::vec3 position = transform.position();
+    const glm::quat rotation = transform.rotation();
+    const bool moved = position != body._syncedPosition || rotation != body._syncedRotation;
+    if (body._fresh || (moved && !body._isKinematic)) {
+        _world.SetPose(body._bodyId, position, rotation);
+    } else if (moved) {
+        _world.MoveTo(body._bodyId, position, rotation);
+    }
+    body._fresh = false;
+    body._syncedPosition = position;
+    body._syncedRotation = rotation;
+    body._syncedVersion = version;
+}
+
+void PhysicsSystem::PullStatic(StaticOwner& owner) {
+    const Transform& transform = owner.object->transform();
+    const uint64_t version = transform.worldVersion();
+    if (!owner.fresh && version == owner.syncedVersion) return;
+    const glm::vec3 position = transform.position();
+    const glm::quat rotation = transform.rotation();
+    if (owner.fresh || position != owner.position || rotation != owner.rotation) {
+        _world.SetPose(owner.body, position, rotation);
+    }
+    owner.fresh = false;
+    owner.position = position;
+    owner.rotation = rotation;
+    owner.syncedVersion = version;
 }
 
 void PhysicsSystem::PushPosesToScene() {
@@ -392,10 +465,13 @@ void PhysicsSystem::PushPosesToScene() {
         body->_syncedPosition = transform.position();
         body->_syncedRotation = transform.rotation();
         body->_syncedVersion = transform.worldVersion();
+        _changedTransforms.Settle(transform);
         // Every collider was described at this step's pull; moving with the body changes
         // neither its scale nor its offset from the body.
-        for (Collider* collider : body->_attached)
+        for (Collider* collider : body->_attached) {
             collider->_syncedVersion = collider->transform().worldVersion();
+            _changedTransforms.Settle(collider->transform());
+        }
     }
 }
 

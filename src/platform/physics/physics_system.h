@@ -7,8 +7,9 @@
 // Each fixed step (after the components' FixedUpdate):
 //   1. bodies take their poses from the scene: kinematic rigidbodies travel (swept) to
 //      their transform, dynamic ones whose transform was set are teleported, static
-//      colliders are re-placed; collider sizes and centres follow scale changes. Only
-//      transforms whose world version changed since the last match are read;
+//      colliders are re-placed; collider sizes and centres follow scale changes. The
+//      transforms of bodies and colliders are watched (TransformChangeList): only those
+//      set since the last step, directly or through a parent, are read;
 //   2. the world advances one fixed step;
 //   3. dynamic rigidbodies that moved in the step write their pose to their transform;
 //   4. contacts are delivered: OnTriggerEnter/Stay/Exit for trigger pairs,
@@ -27,6 +28,7 @@
 #include "platform/physics/physics_world.h"
 #include "platform/runtime/system.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/transform.h"
 
 namespace platform {
 
@@ -71,6 +73,13 @@ private:
         glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
         bool fresh = true;
         uint64_t syncedVersion = 0;  // the transform's world version last matched
+        size_t index = 0;            // in _staticList
+    };
+    // What of this system sits on one watched transform.
+    struct WatchedTransform {
+        Rigidbody* body = nullptr;
+        std::vector<Collider*> colliders;
+        bool polled = false;  // watched by another system's list: looked at every step
     };
     // An object that can take part in contacts, by instance id.
     struct ContactParty {
@@ -92,7 +101,13 @@ private:
     void ReleaseStaticOwner(int32_t instanceId);
     bool Describe(const Collider& collider, ColliderDesc& desc) const;
 
+    void Watch(Transform& transform, Rigidbody* body, Collider* collider);
+    void Unwatch(Transform& transform, Rigidbody* body, Collider* collider);
+
+    void SyncLayers();
     void PullPosesFromScene();
+    void PullBody(Rigidbody& body);
+    void PullStatic(StaticOwner& owner);
     void PushPosesToScene();
     void DeliverContacts();
     int BodyLayerOf(const GameObject& object) const;
@@ -101,6 +116,11 @@ private:
     std::vector<Rigidbody*> _rigidbodies;
     std::vector<Collider*> _colliders;
     std::unordered_map<int32_t, StaticOwner> _statics;
+    std::vector<StaticOwner*> _staticList;  // the same, for the layer check of each step
+    TransformChangeList _changedTransforms;
+    std::unordered_map<Transform*, WatchedTransform> _watched;
+    std::vector<Transform*> _polled;  // watched transforms that another list holds
+    std::vector<Transform*> _changedScratch;
     std::unordered_map<uint32_t, Collider*> _colliderByWorldId;
     std::unordered_map<int32_t, ContactParty> _parties;
     std::vector<int32_t> _retiredParties;

@@ -45,16 +45,27 @@ void Transform::DetachFromParent() {
     MarkWorldStale();
 }
 
+Transform::~Transform() {
+    if (_changeList) _changeList->Remove(*this);
+}
+
 void Transform::MarkWorldStale() {
     if (_worldStale) return;
     _worldStale = true;
+    // A stale watched transform has been listed already (taking the list refreshes it), so
+    // only the turn from fresh to stale lists it.
+    if (_changeList && _changeSlot == kNotListed) _changeList->Add(*this);
     for (Transform* child : _children) child->MarkWorldStale();
 }
 
 void Transform::RefreshWorld() const {
     if (!_worldStale) return;
-    const glm::mat4 local = glm::translate(glm::mat4(1.0f), _localPosition) * glm::mat4_cast(_localRotation) *
-                            glm::scale(glm::mat4(1.0f), _localScale);
+    // translate * rotate * scale, composed without the two matrix products.
+    glm::mat4 local = glm::mat4_cast(_localRotation);
+    local[0] *= _localScale.x;
+    local[1] *= _localScale.y;
+    local[2] *= _localScale.z;
+    local[3] = glm::vec4(_localPosition, 1.0f);
     if (_parent) {
         _parent->RefreshWorld();
         _localToWorld = _parent->_localToWorld * local;
@@ -129,6 +140,61 @@ glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
 
 void Transform::LookAt(const glm::vec3& target, const glm::vec3& worldUp) {
     SetRotation(LookRotation(target - position(), worldUp));
+}
+
+// --- TransformChangeList ------------------------------------------------------------------
+
+TransformChangeList::~TransformChangeList() {
+    for (Transform* t : _listed) {
+        if (t) t->_changeSlot = Transform::kNotListed;
+    }
+}
+
+bool TransformChangeList::Watch(Transform& transform) {
+    if (transform._changeList && transform._changeList != this) return false;
+    transform._changeList = this;
+    List(transform);
+    return true;
+}
+
+void TransformChangeList::Unwatch(Transform& transform) {
+    if (transform._changeList != this) return;
+    Remove(transform);
+    transform._changeList = nullptr;
+}
+
+void TransformChangeList::List(Transform& transform) {
+    if (transform._changeList == this && transform._changeSlot == Transform::kNotListed) Add(transform);
+}
+
+void TransformChangeList::Settle(Transform& transform) {
+    if (transform._changeList != this) return;
+    transform.RefreshWorld();
+    Remove(transform);
+}
+
+void TransformChangeList::TakeChanged(std::vector<Transform*>& out) {
+    for (Transform* t : _listed) {
+        if (!t) continue;
+        t->_changeSlot = Transform::kNotListed;
+        t->RefreshWorld();
+        out.push_back(t);
+    }
+    _listed.clear();
+    _listedCount = 0;
+}
+
+void TransformChangeList::Add(Transform& transform) {
+    transform._changeSlot = static_cast<uint32_t>(_listed.size());
+    _listed.push_back(&transform);
+    ++_listedCount;
+}
+
+void TransformChangeList::Remove(Transform& transform) {
+    if (transform._changeSlot == Transform::kNotListed) return;
+    _listed[transform._changeSlot] = nullptr;
+    transform._changeSlot = Transform::kNotListed;
+    --_listedCount;
 }
 
 }  // namespace platform

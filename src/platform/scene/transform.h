@@ -13,10 +13,12 @@
 namespace platform {
 
 class GameObject;
+class TransformChangeList;
 
 class Transform {
 public:
     explicit Transform(GameObject& owner) : _owner(&owner) {}
+    ~Transform();
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
@@ -90,9 +92,12 @@ public:
 private:
     friend class GameObject;
     friend class Scene;
+    friend class TransformChangeList;
+    static constexpr uint32_t kNotListed = UINT32_MAX;
     void DetachFromParent();
     // Marks this transform and every transform below it stale. The descendants of a stale
-    // transform are all stale, so the walk stops at one that already is.
+    // transform are all stale, so the walk stops at one that already is. A watched transform
+    // that turns stale enters its change list.
     void MarkWorldStale();
     void RefreshWorld() const;
 
@@ -106,7 +111,48 @@ private:
     mutable glm::mat4 _localToWorld{1.0f};
     mutable glm::quat _worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
     mutable bool _worldStale = true;
-    mutable uint64_t _worldVersion = 0;  // counts the refreshes of the remembered world pose
+    mutable uint64_t _worldVersion = 0;          // counts the refreshes of the remembered world pose
+    TransformChangeList* _changeList = nullptr;  // the list watching this transform, if any
+    uint32_t _changeSlot = kNotListed;           // index in that list while listed
+};
+
+// The transforms of one watcher (the physics) whose world pose or scale may have changed,
+// found without visiting the others: a watched transform enters the list, once, when it
+// turns stale, that is when a local value of it or of an ancestor, or its parent, is set.
+// Taking the list brings every listed world pose up to date, so the next change lists the
+// transform again. A transform is watched by at most one list. The watcher unwatches its
+// transforms before the list goes; a transform destroyed while watched leaves by itself.
+class TransformChangeList {
+public:
+    TransformChangeList() = default;
+    ~TransformChangeList();
+    TransformChangeList(const TransformChangeList&) = delete;
+    TransformChangeList& operator=(const TransformChangeList&) = delete;
+
+    // Starts watching and lists the transform, so that its first look comes with the next
+    // TakeChanged. False (nothing done) when another list watches it already.
+    bool Watch(Transform& transform);
+    // Stops watching (and unlists); a transform this list does not watch is left alone.
+    void Unwatch(Transform& transform);
+    bool Watches(const Transform& transform) const { return transform._changeList == this; }
+    // Lists a watched transform even if nothing changed, for a watcher that wants to look at
+    // it again with the next TakeChanged.
+    void List(Transform& transform);
+    // Brings a watched transform's world pose up to date and unlists it: for a watcher that
+    // has just set the transform itself and needs no word of its own change.
+    void Settle(Transform& transform);
+    // Appends the listed transforms to `out` in the order they were listed, brings their world
+    // poses up to date and empties the list.
+    void TakeChanged(std::vector<Transform*>& out);
+    bool empty() const { return _listedCount == 0; }
+
+private:
+    friend class Transform;
+    void Add(Transform& transform);
+    void Remove(Transform& transform);
+
+    std::vector<Transform*> _listed;  // null where a transform left before the take
+    size_t _listedCount = 0;
 };
 
 // Rotation that looks along `forward` with `up` as up (+Z forward convention).

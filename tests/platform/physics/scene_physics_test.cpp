@@ -313,6 +313,38 @@ TEST_F(ScenePhysics, ChangesMadeAfterThingsSettledStillReachTheWorld) {
     EXPECT_NEAR(topAt(20, 6), 0.25f, 1e-3f) << "and found where its transform was put";
 }
 
+// Moves made while a collider is out of the world, or by an object that goes away before the
+// step, must neither be lost nor reach back to what is gone.
+TEST_F(ScenePhysics, MovesAroundSwitchingOffAndDestroyingReachTheWorld) {
+    GameObject& block = Gate(glm::vec3(0), glm::vec3(1.0f), false);
+    GameObject& doomed = Gate(glm::vec3(5, 0, 0), glm::vec3(1.0f), false);
+    runtime.StepFrames(2);
+    auto topAt = [&](float x) {
+        RaycastHit hit;
+        return Physics::Raycast(glm::vec3(x, 100, 0), glm::vec3(0, -1, 0), hit, 1000.0f) ? hit.point.y
+                                                                                         : -1.0f;
+    };
+    ASSERT_NEAR(topAt(0), 0.5f, 1e-3f);
+
+    auto* box = block.GetComponent<BoxCollider>();
+    box->SetEnabled(false);
+    runtime.Step();
+    block.transform().SetPosition(glm::vec3(0, 1, 0));
+    runtime.Step();
+    box->SetEnabled(true);
+    runtime.Step();
+    EXPECT_NEAR(topAt(0), 1.5f, 1e-3f) << "moved while switched off";
+    block.transform().SetPosition(glm::vec3(0, 2, 0));
+    runtime.Step();
+    EXPECT_NEAR(topAt(0), 2.5f, 1e-3f) << "and moved again after it came back";
+
+    doomed.transform().SetPosition(glm::vec3(5, 3, 0));
+    runtime.scene().DestroyImmediate(doomed);
+    runtime.StepFrames(2);
+    EXPECT_LT(topAt(5), 0.0f);
+    EXPECT_EQ(physics.colliderCount(), 1u);
+}
+
 TEST_F(ScenePhysics, BadSizesAndMeshesAreRefusedWithoutLosingTheCollider) {
     GameObject& ball = Ball(glm::vec3(0.0f), false, false, 0.5f);
     auto* sphere = ball.GetComponent<SphereCollider>();
