@@ -54,7 +54,10 @@ ContactTracker::Entry& ContactTracker::Touch(uint32_t first, uint32_t second, co
     const uint32_t b = swap ? first : second;
     Entry* entry = const_cast<Entry*>(Find(a, b));
     if (!entry) {
-        _entries.push_back(Entry{a, b});
+        Entry added;
+        added.a = a;
+        added.b = b;
+        _entries.push_back(added);
         // At most half the slots in use keeps the probes short.
         if (_entries.size() * 2 > _slots.size()) {
             Reindex(std::max<size_t>(64, _slots.size() * 2));

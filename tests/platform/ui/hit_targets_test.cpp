@@ -72,7 +72,9 @@ TEST_P(HitRecordChangeTest, AChangeBetweenHitTestsIsSeenByTheNextOne) {
     runtime.Step();
     EXPECT_EQ(NameAt(c.point), names[0]) << c.what << ": a steady interface answers the same";
     c.change(*this);
-    if (c.seenAtOnce) EXPECT_EQ(NameAt(c.point), c.expected[1]) << c.what << ": at once";
+    if (c.seenAtOnce) {
+        EXPECT_EQ(NameAt(c.point), c.expected[1]) << c.what << ": at once";
+    }
     runtime.Step();
     names.push_back(NameAt(c.point));
     EXPECT_EQ(names, c.expected) << c.what;
