@@ -25,17 +25,23 @@ private:
     Journal* _journal;
 };
 
+// What a Watcher saw of the object destroyed before it, written where the test keeps it (the
+// watcher itself is gone by the time the test looks).
+struct Seen {
+    bool victimAlive = true;
+    bool victimFound = true;
+};
+
 // Destroys another object from its OnDestroy and reports what it still sees of the first victim.
 class Watcher : public platform::Component {
 public:
     platform::Ref<platform::GameObject> earlierVictim;
     int32_t earlierVictimId = 0;
     platform::GameObject* next = nullptr;
-    bool sawVictimAlive = true;
-    bool foundVictimById = true;
+    Seen* seen = nullptr;
     void OnDestroy() override {
-        sawVictimAlive = static_cast<bool>(earlierVictim);
-        foundVictimById = gameObject().scene().FindByInstanceId(earlierVictimId) != nullptr;
+        seen->victimAlive = static_cast<bool>(earlierVictim);
+        seen->victimFound = gameObject().scene().FindByInstanceId(earlierVictimId) != nullptr;
         if (next) gameObject().scene().Destroy(*next);
     }
 };
@@ -102,6 +108,9 @@ TEST_F(UpdateListsTest, ObjectsDestroyedEarlierInAFlushAreGoneForLaterCallbacks)
     secondWatcher.earlierVictim.Reset(&first);
     secondWatcher.earlierVictimId = first.GetInstanceID();
     secondWatcher.next = &third;
+    Seen firstSaw, secondSaw;
+    watcher.seen = &firstSaw;
+    secondWatcher.seen = &secondSaw;
     platform::Ref<platform::GameObject> thirdRef(&third);
     runtime.Step();
     const size_t before = scene.objectCount();
@@ -110,10 +119,10 @@ TEST_F(UpdateListsTest, ObjectsDestroyedEarlierInAFlushAreGoneForLaterCallbacks)
     scene.Destroy(first);
     scene.Destroy(victim);  // twice: once is enough
     scene.FlushDestroyed();
-    EXPECT_FALSE(watcher.sawVictimAlive);
-    EXPECT_FALSE(watcher.foundVictimById);
-    EXPECT_FALSE(secondWatcher.sawVictimAlive) << "the object whose OnDestroy queued this one";
-    EXPECT_FALSE(secondWatcher.foundVictimById);
+    EXPECT_FALSE(firstSaw.victimAlive);
+    EXPECT_FALSE(firstSaw.victimFound);
+    EXPECT_FALSE(secondSaw.victimAlive) << "the object whose OnDestroy queued this one";
+    EXPECT_FALSE(secondSaw.victimFound);
     EXPECT_FALSE(thirdRef);
     EXPECT_EQ(scene.objectCount(), before - 4);
     runtime.Step();  // nothing left behind that a frame could touch
