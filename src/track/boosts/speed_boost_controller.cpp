@@ -36,13 +36,8 @@ void SpeedBoostController::OnRacerEnter(INpcPlayerManager* racer) {
 }
 
 void SpeedBoostController::InitNpcTargetValues() {
-    NpcTargetValues::SetEnabled(true);
-    SetPositive(true);
-    SetNpcTargetType(Game::NpcTargetType::Speed);
-    SetMySceneObject(&gameObject());
-    const NpcTargetPlace place = NpcTargetPlaceOf(TrackPositionerOf(*this, playerDetector));
-    SetOffsetValue(place.offset);
-    SetPercent(place.percent);
+    SetUpNpcTarget(*this, Game::NpcTargetType::Speed, true, gameObject(),
+                   NpcTargetPlaceOf(TrackPositionerOf(*this, playerDetector)));
 }
 
 }  // namespace Game

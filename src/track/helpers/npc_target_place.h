@@ -6,12 +6,15 @@
 // without any.
 // NpcTargetPlaceOf: that positioner's side and height offset and track fraction; offset
 // (0, 0) and fraction 0 without a positioner.
+// SetUpNpcTarget: the racers' values of a track object standing at `place`: enabled, of
+// `type`, worth steering for when `positive`, its scene object `object`.
 
 #include <glm/glm.hpp>
 
 #include "platform/core/ref.h"
 #include "platform/scene/component.h"
 #include "platform/spline/spline_positioner.h"
+#include "shell/level/npc_target.h"
 #include "track/detection/player_detector.h"
 
 namespace Game {
@@ -32,6 +35,16 @@ inline platform::SplinePositioner* TrackPositionerOf(const platform::Component& 
 inline NpcTargetPlace NpcTargetPlaceOf(const platform::SplinePositioner* positioner) {
     if (!positioner) return {};
     return {positioner->motionOffset(), positioner->percent()};
+}
+
+inline void SetUpNpcTarget(INpcTarget& target, NpcTargetType type, bool positive, platform::GameObject& object,
+                           const NpcTargetPlace& place) {
+    target.SetEnabled(true);
+    target.SetPositive(positive);
+    target.SetNpcTargetType(type);
+    target.SetMySceneObject(&object);
+    target.SetOffsetValue(place.offset);
+    target.SetPercent(place.percent);
 }
 
 }  // namespace Game

@@ -73,13 +73,7 @@ platform::SplinePositioner* ObstacleBase::Positioner() const {
 }
 
 void ObstacleBase::InitNpcTargetValues() {
-    NpcTargetValues::SetEnabled(true);
-    SetPositive(false);
-    SetNpcTargetType(Game::NpcTargetType::Obstacle);
-    SetMySceneObject(&gameObject());
-    const NpcTargetPlace place = NpcTargetPlaceOf(Positioner());
-    SetOffsetValue(place.offset);
-    SetPercent(place.percent);
+    SetUpNpcTarget(*this, Game::NpcTargetType::Obstacle, false, gameObject(), NpcTargetPlaceOf(Positioner()));
     SetWidth(0.0f);
 }
 

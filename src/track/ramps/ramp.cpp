@@ -64,13 +64,8 @@ void Ramp::OnRacerEnter(INpcPlayerManager* racer) {
 }
 
 void Ramp::InitNpcTargetValues() {
-    NpcTargetValues::SetEnabled(true);
-    SetPositive(true);
-    SetNpcTargetType(Game::NpcTargetType::RampUp);
-    SetMySceneObject(&gameObject());
-    const NpcTargetPlace place = NpcTargetPlaceOf(TrackPositionerOf(*this, detector));
-    SetOffsetValue(place.offset);
-    SetPercent(place.percent);
+    SetUpNpcTarget(*this, Game::NpcTargetType::RampUp, true, gameObject(),
+                   NpcTargetPlaceOf(TrackPositionerOf(*this, detector)));
 }
 
 }  // namespace Game

@@ -41,13 +41,8 @@ void RampDown::OnRacerEnter(INpcPlayerManager* racer) {
 }
 
 void RampDown::InitNpcTargetValues() {
-    NpcTargetValues::SetEnabled(true);
-    SetPositive(true);
-    SetNpcTargetType(Game::NpcTargetType::RampDown);
-    SetMySceneObject(&gameObject());
-    const NpcTargetPlace place = NpcTargetPlaceOf(TrackPositionerOf(*this, detector));
-    SetOffsetValue(place.offset);
-    SetPercent(place.percent);
+    SetUpNpcTarget(*this, Game::NpcTargetType::RampDown, true, gameObject(),
+                   NpcTargetPlaceOf(TrackPositionerOf(*this, detector)));
 }
 
 }  // namespace Game
