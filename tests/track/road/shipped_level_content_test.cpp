@@ -246,17 +246,9 @@ TEST_F(ShippedLevelContentTest, AGoodRunEndsNearTheTopOfEachLevelsRange) {
 TEST_F(ShippedLevelContentTest, EveryLevelBuildsItsContentAndStartsWithTheBall) {
     for (const std::string& name : shipped_levels::Names()) {
         SCOPED_TRACE(name);
-        TavloCore::Singleton::RemoveAll();
-        TavloCore::TavloObjectHelper::ClearAll();
-        auto data = Game::Content::LoadLevelFile(shipped_levels::LevelsFolder() / (name + ".json"));
-        ASSERT_TRUE(data) << data.error();
-        platform::Runtime runtime;
-        runtime.AddSystem<platform::TweenSystem>();
-        runtime.AddSystem<platform::PhysicsSystem>();
-        platform::Scene& scene = runtime.scene();
-        scene.CreateGameObject("GameStateHandler").AddComponent<Game::GameStateHandler>();
-        Game::Content::BuildLevel(scene, nullptr, *data);
-        runtime.StepFrames(3);
+        shipped_levels::BuiltLevel level(name);
+        ASSERT_NE(level.root, nullptr) << level.error;
+        platform::Scene& scene = level.runtime.scene();
         EXPECT_EQ(scene.callbackErrorCount(), 0u);
         EXPECT_NE(Game::PlayerManager::Instance(), nullptr);
 
@@ -272,8 +264,8 @@ TEST_F(ShippedLevelContentTest, EveryLevelBuildsItsContentAndStartsWithTheBall) 
             EXPECT_GT(along, 0.0);
             EXPECT_LT(along, 1.0);
         }
-        runtime.scene().DestroyAllButPersistent();
-        runtime.Step();
+        scene.DestroyAllButPersistent();
+        level.runtime.Step();
     }
     TavloCore::Singleton::RemoveAll();
     TavloCore::TavloObjectHelper::ClearAll();

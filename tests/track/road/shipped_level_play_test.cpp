@@ -128,17 +128,11 @@ TEST(ShippedLevelPlayTest, ASteeringPlayerSurvivesEveryLevelNearTheTopOfItsRange
     shipped_levels::RegisterKinds();
     for (const std::string& name : shipped_levels::Names()) {
         SCOPED_TRACE(name);
-        TavloCore::Singleton::RemoveAll();
-        TavloCore::TavloObjectHelper::ClearAll();
-        auto data = Game::Content::LoadLevelFile(shipped_levels::LevelsFolder() / (name + ".json"));
-        ASSERT_TRUE(data) << data.error();
-        platform::Runtime runtime;
-        runtime.AddSystem<platform::TweenSystem>();
-        runtime.AddSystem<platform::PhysicsSystem>();
+        shipped_levels::BuiltLevel level(name);
+        ASSERT_NE(level.root, nullptr) << level.error;
+        platform::Runtime& runtime = level.runtime;
         platform::Scene& scene = runtime.scene();
-        scene.CreateGameObject("GameStateHandler").AddComponent<Game::GameStateHandler>();
-        platform::GameObject& root = Game::Content::BuildLevel(scene, nullptr, *data);
-        runtime.StepFrames(3);
+        platform::GameObject& root = *level.root;
         Game::PlayerManager* player = Game::PlayerManager::Instance();
         ASSERT_NE(player, nullptr);
         // The level makes every enemy follow the player's level one frame after its start.
@@ -156,7 +150,7 @@ TEST(ShippedLevelPlayTest, ASteeringPlayerSurvivesEveryLevelNearTheTopOfItsRange
         }
         EXPECT_FALSE(player->IsDead());
         EXPECT_GE(follower.percent(), 0.999) << "reached the end of the main road";
-        const float top = data->maxPlayerLevel;
+        const float top = level.data.maxPlayerLevel;
         EXPECT_GE(player->NumberLevel(), 0.75f * top) << "ended at " << player->NumberLevel();
         EXPECT_LE(maxLevel, 1.15f * top);
     }
