@@ -174,7 +174,8 @@ Track StageTrack(int64_t argument) {
 }
 
 // Steps a stage run from the ball's entry until it stops; answers the frames and the time.
-int RunStage(BenchLevel& level, double& seconds) {
+// Kept out of line so that a profile can single out the measured frames (perf --parent).
+__attribute__((noinline)) int RunStage(BenchLevel& level, double& seconds) {
     level.StartRun();
     int frames = 0;
     const auto start = std::chrono::steady_clock::now();

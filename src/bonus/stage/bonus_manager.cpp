@@ -3,9 +3,7 @@
 #include <vector>
 
 #include "bonus/rules/bonus_type_base.h"
-#include "bonus/stage/bonus_layers.h"
 #include "platform/core/log.h"
-#include "platform/physics/physics_system.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/templates.h"
 #include "remote/publisher_extension.h"
@@ -54,11 +52,6 @@ bool BonusManager::EnsurePathLength(float distanceFromStart) {
     points.back().position += localChord / localChordLength * ((wanted - length) / worldPerLocal);
     computer->SetPoints(std::move(points));
     return true;
-}
-
-void BonusManager::Awake() {
-    if (platform::PhysicsSystem* physics = platform::PhysicsSystem::Current())
-        ConfigureBonusPhysicsLayers(physics->world());
 }
 
 void BonusManager::Start() {

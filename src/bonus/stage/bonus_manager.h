@@ -48,8 +48,6 @@ public:
     // the path was changed.
     bool EnsurePathLength(float distanceFromStart);
 
-    // Sets the stage's physics layers in the current physics world (bonus_layers.h).
-    void Awake() override;
     void Start() override;
     void OnDestroy() override;
 

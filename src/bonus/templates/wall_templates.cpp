@@ -1,6 +1,5 @@
 // The walls and their pieces.
 
-#include "bonus/stage/bonus_layers.h"
 #include "bonus/stage/bonus_player_detection.h"
 #include "bonus/templates/bonus_templates.h"
 #include "bonus/templates/stage_template_parts.h"
@@ -10,7 +9,6 @@
 #include "bonus/walls/bonus_wall_alternative.h"
 #include "bonus/walls/bonus_wall_default.h"
 #include "platform/physics/box_collider.h"
-#include "platform/physics/rigidbody.h"
 #include "platform/render/mesh_shapes.h"
 #include "platform/scene/templates.h"
 #include "platform/spline/spline_positioner.h"
@@ -71,12 +69,8 @@ platform::GameObject& BuildWallDefault(platform::Scene& scene, platform::Transfo
     wall.explosionForce = 14.0f;
     wall.hasAdditionalGravity = false;
     // The ground its debris lands on: the road under the wall's slot and the next one.
-    platform::GameObject& groundObject = scene.CreateGameObject("Ground", &root.transform());
-    groundObject.SetLayer(kBonusGroundLayer);
-    auto& ground = groundObject.AddComponent<platform::BoxCollider>();
-    ground.SetSize(glm::vec3(kDefaultWallWidth, 0.2f, 10.0f));
-    ground.SetCenter(glm::vec3(0.0f, -0.1f, 3.0f));
-    wall.groundCollider = &ground;
+    wall.debrisGroundCenter = glm::vec3(0.0f, 0.0f, 3.0f);
+    wall.debrisGroundSize = glm::vec2(kDefaultWallWidth, 10.0f);
     wall.multiplierText = &AddLabel(scene, root.transform(), "MultiplierText", "",
                                     glm::vec3(0.0f, kDefaultWallHeight + 0.3f, 0.0f), 0.5f);
     wall.successParticleList = {BonusTemplateNames::WallBurst};
@@ -99,15 +93,12 @@ platform::GameObject& BuildWallAlternative(platform::Scene& scene, platform::Tra
 
 platform::GameObject& BuildCube(platform::Scene& scene, platform::Transform* parent) {
     platform::GameObject& root = scene.CreateGameObject(BonusTemplateNames::Cube, parent);
-    root.SetLayer(kBonusDebrisLayer);
     root.AddComponent<platform::MeshRenderer>(
         UnitBox(), std::vector<platform::MaterialRef>{platform::MakeMaterial("BonusCube", kWhite)});
-    auto& body = root.AddComponent<platform::Rigidbody>();
-    body.SetMass(0.5f);
-    body.SetDrag(0.1f);
-    root.AddComponent<platform::BoxCollider>();
-    root.AddComponent<BonusCube>();
-    // Made hidden, so that its body joins the physics world only when the piece is shown.
+    auto& cube = root.AddComponent<BonusCube>();
+    cube.Body().mass = 0.5f;
+    cube.Body().drag = 0.1f;
+    // Made hidden: a piece shows only when its wall opens.
     root.SetActive(false);
     return root;
 }

@@ -2,7 +2,7 @@
 
 #include "bonus/stage/bonus_piece_pool.h"
 #include "bonus/walls/bonus_wall_default.h"
-#include "platform/physics/collider.h"
+#include "platform/physics/physics_system.h"
 #include "platform/scene/scene.h"
 #include "platform/time/time.h"
 
@@ -16,7 +16,6 @@ void BonusCube::Awake() {
 // components itself.
 void BonusCube::TakeComponents() {
     if (!_renderer) _renderer.Reset(GetComponent<platform::MeshRenderer>());
-    if (!_rigidbody) _rigidbody.Reset(GetComponent<platform::Rigidbody>());
 }
 
 void BonusCube::Initialize(const glm::vec3& localPosition, platform::Transform& parent,
@@ -28,14 +27,11 @@ void BonusCube::Initialize(const glm::vec3& localPosition, platform::Transform& 
     _isLoose = false;
     _isDebris = false;
     _returned = false;
-    _restPending = false;
     gameObject().SetActive(false);
-    if (platform::Rigidbody* body = _rigidbody.get()) {
-        body->SetUseGravity(false);
-        body->SetVelocity(glm::vec3(0.0f));
-        body->SetAngularVelocity(glm::vec3(0.0f));
-        body->SetConstraints(platform::kFreezeAll);
-    }
+    _rigidbody.SetUseGravity(false);
+    _rigidbody.SetVelocity(glm::vec3(0.0f));
+    _rigidbody.SetAngularVelocity(glm::vec3(0.0f));
+    _rigidbody.SetFrozen(true);
     transform().SetParent(&parent, false);
     transform().SetLocalPosition(localPosition);
     transform().SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
@@ -44,9 +40,7 @@ void BonusCube::Initialize(const glm::vec3& localPosition, platform::Transform& 
 void BonusCube::UseAsPlaceholder(platform::Transform& parent, const glm::vec3& localPosition,
                                  const glm::vec3& localScale) {
     TakeComponents();
-    if (platform::Rigidbody* body = _rigidbody.get()) body->SetEnabled(false);
-    for (platform::Collider* collider : gameObject().GetComponents<platform::Collider>())
-        collider->SetEnabled(false);
+    _rigidbody.SetFrozen(true);
     transform().SetParent(&parent, false);
     transform().SetLocalPosition(localPosition);
     transform().SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
@@ -59,37 +53,40 @@ void BonusCube::SetColor(const glm::vec4& color) {
     if (platform::MeshRenderer* renderer = _renderer.get()) renderer->InstanceMaterial(0).color = color;
 }
 
+void BonusCube::PlaceBody() {
+    // The piece's mesh is a unit box.
+    _rigidbody.Place(transform().position(), transform().rotation(), transform().lossyScale() * 0.5f);
+    if (const BonusWallDefault* wall = _bonusWallDefault.get()) _rigidbody.SetGround(wall->DebrisGround());
+}
+
 void BonusCube::OpenCubeCollision() {
     if (_returned || _isLoose) return;
     _isLoose = true;
     _baseHeight = transform().parent() ? transform().parent()->position().y : transform().position().y;
     gameObject().SetActive(true);
-    if (platform::Rigidbody* body = _rigidbody.get()) {
-        body->SetConstraints(platform::kFreezeNone);
-        body->SetUseGravity(true);
-    }
-    // At rest in the wall: put to sleep once a physics step has placed the new body (placing
-    // wakes it), until the push wakes it again.
-    _restPending = true;
-    _stepsSinceOpen = 0;
+    _rigidbody.SetFrozen(false);
+    _rigidbody.SetUseGravity(true);
+    // At rest in the wall until the push wakes it.
+    PlaceBody();
+    _rigidbody.Sleep();
 }
 
 void BonusCube::PlayerBallHit(const glm::vec3& worldPoint, float explosionForce, float explosionRadius) {
     if (_returned) return;
     _isDebris = true;
-    platform::Rigidbody* body = _rigidbody.get();
-    if (!body || !gameObject().activeInHierarchy()) return;
+    if (!_isLoose || !gameObject().activeInHierarchy()) return;
     // Free of the wall from now on.
     if (BonusPiecePool* pool = BonusPiecePool::For(*this)) transform().SetParent(&pool->Holder(), true);
-    body->AddExplosionForce(explosionForce, worldPoint - glm::vec3(0.0f, 0.0f, kExplosionDepthOffset),
-                            explosionRadius, kExplosionUpwardsModifier, platform::ForceMode::VelocityChange);
+    PlaceBody();
+    _rigidbody.AddExplosionVelocityChange(explosionForce,
+                                          worldPoint - glm::vec3(0.0f, 0.0f, kExplosionDepthOffset),
+                                          explosionRadius, kExplosionUpwardsModifier);
 }
 
 void BonusCube::AdditionalGravity(float additionalGravity) {
-    platform::Rigidbody* body = _rigidbody.get();
-    if (!body || body->isKinematic() || !_isLoose || _returned) return;
-    body->AddForce(glm::vec3(0.0f, -1.0f, 0.0f) * additionalGravity, platform::ForceMode::VelocityChange);
-    body->AddForce(transform().forward() * additionalGravity, platform::ForceMode::VelocityChange);
+    if (!_isLoose || _returned) return;
+    _rigidbody.AddVelocityChange(glm::vec3(0.0f, -1.0f, 0.0f) * additionalGravity +
+                                 transform().forward() * additionalGravity);
 }
 
 void BonusCube::ReturnToThePool() {
@@ -107,17 +104,23 @@ void BonusCube::ReturnToThePool() {
 
 void BonusCube::SetDistance(const glm::vec3& localPosition) {
     transform().SetLocalPosition(localPosition);
+    if (_isLoose && !_isDebris) {
+        PlaceBody();
+        _rigidbody.Sleep();
+    }
 }
 
-void BonusCube::Update() {
-    if (_restPending && (_isDebris || _stepsSinceOpen > 0)) {
-        if (platform::Rigidbody* body = _rigidbody.get(); body && !_isDebris) body->Sleep();
-        _restPending = false;
+void BonusCube::FixedUpdate() {
+    if (!_isLoose || _returned) return;
+    if (!_rigidbody.IsSleeping()) {
+        const platform::PhysicsSystem* physics = platform::PhysicsSystem::Current();
+        _rigidbody.Step(platform::Time::fixedDeltaTime(),
+                        physics ? physics->world().gravity() : platform::PhysicsWorldSettings{}.gravity);
+        transform().SetPositionAndRotation(_rigidbody.position(), _rigidbody.rotation());
     }
-    if (!_isDebris || _returned) return;
-    _debrisSeconds += platform::Time::deltaTime();
-    const platform::Rigidbody* body = _rigidbody.get();
-    const bool asleep = body && _debrisSeconds > 0.1f && body->IsSleeping();
+    if (!_isDebris) return;
+    _debrisSeconds += platform::Time::fixedDeltaTime();
+    const bool asleep = _debrisSeconds > 0.1f && _rigidbody.IsSleeping();
     const bool fallen = transform().position().y < _baseHeight - fallLimit;
     if (asleep || fallen || _debrisSeconds >= debrisLifetime) ReturnToThePool();
 }

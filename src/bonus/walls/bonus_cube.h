@@ -1,17 +1,17 @@
 #pragma once
 // BonusCube: a piece of a default bonus wall, and the wall's solid placeholder block.
 //
-// A piece is: hidden and frozen (its object inactive, so it costs the physics nothing) ->
-// loose (OpenCubeCollision: shown, unfrozen, gravity on; asleep at rest until the push wakes
-// it) -> returned (ReturnToThePool: it leaves its wall's list and goes back, hidden, to the
-// stage's BonusPiecePool, which hands it to the next wall; outside a stage it is only hidden).
+// A piece is: hidden and frozen (its object inactive) -> loose (OpenCubeCollision: shown,
+// unfrozen, gravity on; asleep at rest in the wall until the push wakes it) -> returned
+// (ReturnToThePool: it leaves its wall's list and goes back, hidden, to the stage's
+// BonusPiecePool, which hands it to the next wall; outside a stage it is only hidden).
 // Once the ball's explosion push has reached it, a loose piece is debris: it flies under the
 // pool's holder and is returned as soon as its body falls asleep, drops `fallLimit` below the
-// wall's base or has flown for `debrisLifetime` seconds, so settled debris never lingers in
-// the physics world. Debris lives on its own physics layer (bonus_layers.h): it lands on the
-// walls' ground and touches nothing else.
-// The placeholder is the same template used as a plain block (UseAsPlaceholder): its body and
-// collider stay off; the wall's own collider stops the ball.
+// wall's base or has flown for `debrisLifetime` seconds.
+// The piece's body is a light ballistic box (platform/physics/ballistic_body.h), stepped by the
+// piece in its fixed step: debris lands on its wall's ground patch and meets nothing else, and
+// costs the physics world nothing. The wall's own collider stops the ball.
+// The placeholder is the same template used as a plain block (UseAsPlaceholder).
 
 #include <string>
 
@@ -19,7 +19,7 @@
 
 #include "bonus/walls/bonus_cube_base.h"
 #include "platform/core/ref.h"
-#include "platform/physics/rigidbody.h"
+#include "platform/physics/ballistic_body.h"
 #include "platform/render/mesh_renderer.h"
 
 namespace Game {
@@ -46,7 +46,8 @@ public:
     bool IsLoose() const { return _isLoose; }
     bool IsDebris() const { return _isDebris; }
     bool IsReturned() const { return _returned; }
-    platform::Rigidbody* Body() const { return _rigidbody.get(); }
+    platform::BallisticBody& Body() { return _rigidbody; }
+    const platform::BallisticBody& Body() const { return _rigidbody; }
 
     void AdditionalGravity(float additionalGravity) override;
     void ReturnToThePool() override;
@@ -55,14 +56,15 @@ public:
     void SetDistance(const glm::vec3& localPosition) override;
 
     void Awake() override;
-    void FixedUpdate() override { ++_stepsSinceOpen; }
-    void Update() override;
+    void FixedUpdate() override;
 
 private:
     void TakeComponents();
+    // Puts the body where the piece stands now, on its wall's ground.
+    void PlaceBody();
 
     platform::Ref<platform::MeshRenderer> _renderer;
-    platform::Ref<platform::Rigidbody> _rigidbody;
+    platform::BallisticBody _rigidbody;
     platform::Ref<BonusWallDefault> _bonusWallDefault;
     std::string _templateName;
     float _debrisSeconds = 0.0f;
@@ -70,8 +72,6 @@ private:
     bool _isLoose = false;
     bool _isDebris = false;
     bool _returned = false;
-    bool _restPending = false;
-    int _stepsSinceOpen = 0;
 };
 
 }  // namespace Game

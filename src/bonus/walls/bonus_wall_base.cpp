@@ -39,7 +39,17 @@ void BonusWallBase::Initialize(BonusTypeBase& bonusType, platform::SplineCompute
     SetSplineAndPosition(splineComputer, distance);
     SubscribePlayerDetector();
     SetPlaceHolderObject(color);
-    _updateSubscription = bonusType.OnUpdate.SubscribeScoped([this] { FireOnUpdate(); });
+    _updateSubscription.Reset();
+    FollowUpdates();
+}
+
+void BonusWallBase::FollowUpdates() {
+    BonusTypeBase* rules = _bonusType.get();
+    if (!rules || !_awake) {
+        _updateSubscription.Reset();
+    } else if (!_updateSubscription.active()) {
+        _updateSubscription = rules->OnUpdate.SubscribeScoped([this] { FireOnUpdate(); });
+    }
 }
 
 void BonusWallBase::OnDisable() {
@@ -100,6 +110,7 @@ void BonusWallBase::ApplyAwake() {
     if (platform::Collider* collider = myCollider.get()) collider->SetEnabled(_awake && !_isDecided);
     const bool awake = _awake;
     ForEachLiveCube([awake](BonusCubeBase& cube) { cube.SetAwake(awake); });
+    FollowUpdates();
 }
 
 void BonusWallBase::RemoveQueuedCubes() {

@@ -132,9 +132,17 @@ void BonusWallDefault::FailedMigration() {
     if (follower && SplinePositioner()) follower->SetPercent(SplinePositioner()->percent());
 }
 
-void BonusWallDefault::ApplyAwake() {
-    BonusWallBase::ApplyAwake();
-    if (platform::Collider* ground = groundCollider.get()) ground->SetEnabled(IsAwake());
+platform::BallisticGround BonusWallDefault::DebrisGround() const {
+    const platform::Transform& wall = transform();
+    const glm::vec3 across = wall.TransformPoint(glm::vec3(1.0f, 0.0f, 0.0f)) - wall.position();
+    const glm::vec3 along = wall.TransformPoint(glm::vec3(0.0f, 0.0f, 1.0f)) - wall.position();
+    platform::BallisticGround ground;
+    ground.centre = wall.TransformPoint(debrisGroundCenter);
+    ground.right = glm::normalize(across);
+    ground.forward = glm::normalize(along);
+    ground.up = glm::normalize(glm::cross(ground.forward, ground.right));
+    ground.halfSize = 0.5f * debrisGroundSize * glm::vec2(glm::length(across), glm::length(along));
+    return ground;
 }
 
 void BonusWallDefault::JobDone() {

@@ -19,6 +19,7 @@
 #include "bonus/walls/bonus_cube.h"
 #include "bonus/walls/bonus_wall_base.h"
 #include "platform/core/ref.h"
+#include "platform/physics/ballistic_body.h"
 #include "platform/render/text_label.h"
 
 namespace Game {
@@ -32,8 +33,10 @@ public:
     // Authored.
     std::string bonusCubeBlueprint;  // template of a BonusCube
     platform::Ref<platform::TextLabel> multiplierText;
-    // The ground the wall's debris lands on (on while the wall is awake); optional.
-    platform::Ref<platform::Collider> groundCollider;
+    // The ground patch the wall's debris lands on, in wall-local units on the wall's base
+    // plane: its centre and its size across (x) and along (z) the road. A size of 0: no ground.
+    glm::vec3 debrisGroundCenter{0.0f};
+    glm::vec2 debrisGroundSize{0.0f};
     float explosionForce = 12.0f;  // velocity change at the push's centre, world units/s
     int roadWidth = 8;             // wall-local units the pieces span; also the push radius
     int width = 8;
@@ -46,6 +49,8 @@ public:
     BonusCube* Placeholder() const { return _placeholder.get(); }
     bool PlaceholderShown() const;
     float CubeCurrentScale() const { return _cubeCurrentScale; }
+    // The debris ground patch in world space, where the wall stands now.
+    platform::BallisticGround DebrisGround() const;
 
     void Initialize(BonusTypeBase& bonusType, platform::SplineComputer& splineComputer, float distance,
                     int wallNumber, const glm::vec4& color, int wallOrder = 0, bool isBonus = false,
@@ -57,9 +62,6 @@ public:
     bool CheckSuccessMigration() const override;
     void FireOnPlayerDetect(bool atPlayerFront) override;
     void JobDone() override;
-
-protected:
-    void ApplyAwake() override;
 
 private:
     BonusCube* CreateCube(const glm::vec4& color);

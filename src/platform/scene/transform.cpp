@@ -102,6 +102,15 @@ glm::mat4 Transform::localToWorldMatrix() const {
     return _localToWorld;
 }
 
+const glm::mat4& Transform::worldToLocalMatrix() const {
+    RefreshWorld();
+    if (_inverseVersion != _worldVersion) {
+        _worldToLocal = glm::inverse(_localToWorld);
+        _inverseVersion = _worldVersion;
+    }
+    return _worldToLocal;
+}
+
 glm::vec3 Transform::position() const {
     return _parent ? _parent->TransformPoint(_localPosition) : _localPosition;
 }

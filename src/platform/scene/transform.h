@@ -77,7 +77,8 @@ public:
     glm::vec3 right() const { return rotation() * glm::vec3(1, 0, 0); }
 
     glm::mat4 localToWorldMatrix() const;
-    glm::mat4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+    // Inverted once per change of the world pose.
+    const glm::mat4& worldToLocalMatrix() const;
     glm::vec3 TransformPoint(const glm::vec3& local) const;
     glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
     glm::vec3 TransformDirection(const glm::vec3& local) const { return rotation() * local; }
@@ -112,6 +113,8 @@ private:
     mutable glm::quat _worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
     mutable bool _worldStale = true;
     mutable uint64_t _worldVersion = 0;          // counts the refreshes of the remembered world pose
+    mutable glm::mat4 _worldToLocal{1.0f};
+    mutable uint64_t _inverseVersion = ~uint64_t{0};  // the world version _worldToLocal inverts
     TransformChangeList* _changeList = nullptr;  // the list watching this transform, if any
     uint32_t _changeSlot = kNotListed;           // index in that list while listed
 };
