@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "bonus/walls/bonus_cube.h"
 #include "bonus/walls/bonus_wall_default.h"
 #include "bonus_scene.h"
@@ -19,15 +23,23 @@ namespace {
 using bonus_test::BonusScene;
 using bonus_test::Rules;
 
-class BonusPieces : public BonusScene {};
+class BonusPieces : public BonusScene {
+protected:
+    // A default row the ball enters strong enough for; answers its first wall once the ball
+    // has broken it (null when it did not).
+    Game::BonusWallDefault* BreakFirstDefaultWall() {
+        BuildLevel(Rules::Default, 56);
+        auto* first = dynamic_cast<Game::BonusWallDefault*>(Walls()[0]);
+        if (!first) return nullptr;
+        EnterStage();
+        runtime->StepUntil([&] { return first->IsDecided(); }, 600);
+        return first->IsDecided() ? first : nullptr;
+    }
+};
 
 TEST_F(BonusPieces, DebrisOfAPassedWallGoesWhileTheRunGoesOn) {
-    BuildLevel(Rules::Default, 56);
-    auto* first = dynamic_cast<Game::BonusWallDefault*>(Walls()[0]);
+    Game::BonusWallDefault* first = BreakFirstDefaultWall();
     ASSERT_NE(first, nullptr);
-    EnterStage();
-    runtime->StepUntil([&] { return first->IsDecided(); }, 600);
-    ASSERT_TRUE(first->IsDecided());
     // Every piece was pushed and flies as debris.
     int debris = 0;
     for (const auto& cube : first->Cubes()) {
@@ -42,6 +54,42 @@ TEST_F(BonusPieces, DebrisOfAPassedWallGoesWhileTheRunGoesOn) {
     EXPECT_EQ(State(), Game::GameState::Bonus) << "the run is still going";
     EXPECT_EQ(first->LiveCubeCount(), 0u) << "settled debris is gone";
     EXPECT_EQ(first->Cubes().size(), 0u) << "and dropped from the wall's list";
+}
+
+TEST_F(BonusPieces, DebrisFliesOffTheRoadAheadAndLandsOnItsWallsGround) {
+    Game::BonusWallDefault* first = BreakFirstDefaultWall();
+    ASSERT_NE(first, nullptr);
+    const platform::BallisticGround ground = first->DebrisGround();
+    const float base = first->transform().position().y;
+    std::vector<Game::BonusCube*> pieces;
+    for (const auto& cube : first->Cubes()) pieces.push_back(dynamic_cast<Game::BonusCube*>(cube.get()));
+    ASSERT_EQ(pieces.size(), 4u);
+    const glm::vec3 wallAt = first->transform().position();
+    float lowestOnGround = 1e9f;
+    bool rose = false;
+    bool landed = false;
+    for (int frame = 0; frame < 40; ++frame) {
+        runtime->Step();
+        for (Game::BonusCube* piece : pieces) {
+            if (piece->IsReturned()) continue;
+            const glm::vec3 at = piece->transform().position();
+            rose = rose || at.y > base + 2.0f;
+            landed = landed || piece->Body().touchingGround();
+            const glm::vec3 offset = at - ground.centre;
+            const bool overGround = std::abs(glm::dot(offset, ground.right)) <= ground.halfSize.x &&
+                                    std::abs(glm::dot(offset, ground.forward)) <= ground.halfSize.y;
+            if (overGround) lowestOnGround = std::min(lowestOnGround, at.y);
+        }
+    }
+    EXPECT_TRUE(rose) << "the push throws the pieces up";
+    EXPECT_TRUE(landed) << "and they come down on the road before they go";
+    // A piece over its ground never sinks into it: its centre stays at least half its
+    // smallest side (1 unit: the wall's pieces are 2 x 3 x 2) above the road.
+    EXPECT_GE(lowestOnGround, base + 0.99f);
+    // And they fly on along the road, away from the ball.
+    for (Game::BonusCube* piece : pieces) {
+        if (!piece->IsReturned()) EXPECT_GT(glm::dot(piece->transform().position() - wallAt, ground.forward), 0.0f);
+    }
 }
 
 TEST_F(BonusPieces, BonusColliderFollowsTheNumberLevel) {

@@ -98,11 +98,9 @@ void ParticleEmitter::Simulate(float seconds) {
         }
         p.velocity = (p.velocity + gravity * seconds) * keep;
         p.position += p.velocity * seconds;
-        const float t = p.age / p.lifetime;
-        p.color = glm::mix(_settings.startColor, _settings.endColor, t);
-        p.size = p.startSize * glm::mix(1.0f, _settings.endSizeFactor, t);
         ++i;
     }
+    _lookStale = _aliveCount > 0;
     if (!_emitting) return;
     float remaining = seconds;
     while (_emitting && remaining > 0.0f) {
@@ -144,6 +142,19 @@ void ParticleEmitter::SpawnOne() {
     p.color = _settings.startColor;
     p.age = 0.0f;
     p.lifetime = RandomRange(_settings.lifetimeMin, _settings.lifetimeMax);
+}
+
+std::span<const Particle> ParticleEmitter::particles() const {
+    if (_lookStale) {
+        for (int i = 0; i < _aliveCount; ++i) {
+            Particle& p = _pool[static_cast<size_t>(i)];
+            const float t = p.age / p.lifetime;
+            p.color = glm::mix(_settings.startColor, _settings.endColor, t);
+            p.size = p.startSize * glm::mix(1.0f, _settings.endSizeFactor, t);
+        }
+        _lookStale = false;
+    }
+    return {_pool.data(), static_cast<size_t>(_aliveCount)};
 }
 
 float ParticleEmitter::ScaleFactor() const {

@@ -90,7 +90,8 @@ public:
     int aliveCount() const { return _aliveCount; }
     int capacity() const { return static_cast<int>(_pool.size()); }
     int64_t droppedCount() const { return _dropped; }
-    std::span<const Particle> particles() const { return {_pool.data(), static_cast<size_t>(_aliveCount)}; }
+    // Colours and sizes are brought up to the particles' ages here, when someone looks.
+    std::span<const Particle> particles() const;
 
     // Advances the emitter by `seconds` (Update calls it with the frame time).
     void Simulate(float seconds);
@@ -108,7 +109,8 @@ private:
     void SpawnOne();
 
     ParticleEmitterSettings _settings;
-    std::vector<Particle> _pool;
+    mutable std::vector<Particle> _pool;
+    mutable bool _lookStale = false;  // colours and sizes lag the ages
     int _aliveCount = 0;
     int64_t _dropped = 0;
     bool _emitting = false;

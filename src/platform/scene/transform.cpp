@@ -70,9 +70,11 @@ void Transform::RefreshWorld() const {
         _parent->RefreshWorld();
         _localToWorld = _parent->_localToWorld * local;
         _worldRotation = _parent->_worldRotation * _localRotation;
+        _worldScale = _parent->_worldScale * _localScale;
     } else {
         _localToWorld = local;
         _worldRotation = _localRotation;
+        _worldScale = _localScale;
     }
     _worldStale = false;
     ++_worldVersion;
@@ -132,7 +134,10 @@ glm::vec3 Transform::eulerAngles() const { return glm::degrees(glm::eulerAngles(
 
 void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(glm::quat(glm::radians(degrees))); }
 
-glm::vec3 Transform::lossyScale() const { return _parent ? _parent->lossyScale() * _localScale : _localScale; }
+glm::vec3 Transform::lossyScale() const {
+    RefreshWorld();
+    return _worldScale;
+}
 
 void Transform::SetPositionAndRotation(const glm::vec3& p, const glm::quat& q) {
     SetPosition(p);

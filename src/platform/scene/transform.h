@@ -111,6 +111,7 @@ private:
     // The world pose, valid while !_worldStale.
     mutable glm::mat4 _localToWorld{1.0f};
     mutable glm::quat _worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable glm::vec3 _worldScale{1.0f};  // the product of the local scales up the chain
     mutable bool _worldStale = true;
     mutable uint64_t _worldVersion = 0;          // counts the refreshes of the remembered world pose
     mutable glm::mat4 _worldToLocal{1.0f};
