@@ -37,6 +37,30 @@ function(bf_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
 endfunction()
 
+# The include roots, framework and definitions every test executable compiles with.
+function(bf_test_settings name)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
+  target_link_libraries(${name} PRIVATE GTest::gtest GTest::gmock glm::glm)
+  target_compile_definitions(${name} PRIVATE BF_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+endfunction()
+
+# One precompiled header for every test of a build: the test framework, glm and the
+# standard headers most tests use (parsing these is most of a test file's front-end time).
+# A test whose flags differ simply parses them itself (gcc ignores a PCH it cannot use).
+function(bf_test_precompiled_headers)
+  if(TARGET bf_test_pch)
+    return()
+  endif()
+  set(anchor ${PROJECT_BINARY_DIR}/bf_test_pch.cpp)
+  file(WRITE ${anchor} "// Compiles the tests' shared precompiled header.\n")
+  add_library(bf_test_pch STATIC EXCLUDE_FROM_ALL ${anchor})
+  bf_test_settings(bf_test_pch)
+  target_precompile_headers(bf_test_pch PRIVATE
+    <gtest/gtest.h> <gmock/gmock.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>
+    <algorithm> <chrono> <cmath> <cstdint> <functional> <map> <memory> <optional> <set>
+    <sstream> <string> <string_view> <unordered_map> <utility> <vector>)
+endfunction()
+
 # bf_test(NAME SOURCES a_test.cpp ... DEPS target ... [LABELS unit|scene|e2e] [TIMEOUT seconds])
 #   One GoogleTest executable; every test case is registered with ctest.
 #   Tests labelled "unit" also run in the sanitizer build.
@@ -57,9 +81,10 @@ function(bf_test name)
     return()
   endif()
   add_executable(${name} ${ARG_SOURCES})
-  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
-  target_compile_definitions(${name} PRIVATE BF_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  bf_test_settings(${name})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest_main)
+  bf_test_precompiled_headers()
+  target_precompile_headers(${name} REUSE_FROM bf_test_pch)
   gtest_discover_tests(${name} PROPERTIES LABELS "${ARG_LABELS}" TIMEOUT ${ARG_TIMEOUT} DISCOVERY_TIMEOUT 60)
 endfunction()
 

@@ -88,7 +88,9 @@ TEST_F(BonusPieces, DebrisFliesOffTheRoadAheadAndLandsOnItsWallsGround) {
     EXPECT_GE(lowestOnGround, base + 0.99f);
     // And they fly on along the road, away from the ball.
     for (Game::BonusCube* piece : pieces) {
-        if (!piece->IsReturned()) EXPECT_GT(glm::dot(piece->transform().position() - wallAt, ground.forward), 0.0f);
+        if (!piece->IsReturned()) {
+            EXPECT_GT(glm::dot(piece->transform().position() - wallAt, ground.forward), 0.0f);
+        }
     }
 }
 

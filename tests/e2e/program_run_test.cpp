@@ -38,7 +38,8 @@ int RunProgram(std::vector<std::string> args) {
 
 // Runs the built program in its own process; answers its exit status.
 int RunProcess(const std::string& arguments) {
-    const std::string command = std::string("'") + BF_PROGRAM + "' " + arguments + " > /dev/null";
+    std::string command = "'";
+    command.append(BF_PROGRAM).append("' ").append(arguments).append(" > /dev/null");
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
