@@ -34,11 +34,11 @@
 #include "player/presentation/player_bonus_collision.h"
 #include "remote/publisher_extension.h"
 #include "shell/level/level.h"
-#include "shell/level/level_game_manager.h"
 #include "shell/locator/singleton.h"
 #include "shell/locator/tavlo_object_helper.h"
 #include "shell/score/score_manager.h"
 #include "shell/state/game_state_handler.h"
+#include "support/recording_game_manager.h"
 
 namespace {
 
@@ -48,32 +48,6 @@ constexpr float kEmptyRoadLength = 4000.0f;
 constexpr float kStageSpeed = 46.0f;
 constexpr int kMaxRunFrames = 60 * 60;
 
-// The save record and its saves, as the stage sees the game manager.
-class BenchGameManager : public platform::Component, public Game::ILevelGameManager {
-public:
-    Game::ActiveSaveData& SaveData() override { return _record; }
-    void SaveRecord() override {}
-    void ExecuteWinCaseSaveActions() override {}
-    void ExecuteRaceWinSaveActions() override {}
-    Game::BaseLevelManager* Levels() const override { return nullptr; }
-    bool CheckRandomLevelDivisionValueAndNumber(int&, int&, int&, bool) const override { return false; }
-    void GetLevelListCounts(int& levels, int& randomLevels) const override { levels = randomLevels = 1; }
-    int MAXRandomLevel() const override { return 0; }
-    bool IsAutoEconomy() const override { return false; }
-    bool UseAutoMinMax() const override { return false; }
-    bool UsePercentRandomScale() const override { return false; }
-    bool UseFlatAddRandomScale() const override { return false; }
-    bool EnableAutoLevelExcludes() const override { return false; }
-    float AutoMin() const override { return 0.0f; }
-    float AutoMax() const override { return 0.0f; }
-    platform::FloatCurve& RandomMultiplierCurve() override { return _curve; }
-    bool RandomScaleCurveAutomated() const override { return false; }
-    void SetRandomScaleCurveAutomated(bool) override {}
-
-private:
-    Game::ActiveSaveData _record;
-    platform::FloatCurve _curve;
-};
 
 enum class Track { Empty, DefaultStage, AlternativeStage };
 
@@ -100,7 +74,7 @@ public:
         platform::Scene& scene = _runtime->scene();
         _states = &scene.CreateGameObject("GameStateHandler").AddComponent<Game::GameStateHandler>();
         scene.CreateGameObject("ScoreManager").AddComponent<Game::ScoreManager>();
-        scene.CreateGameObject("GameManager").AddComponent<BenchGameManager>();
+        scene.CreateGameObject("GameManager").AddComponent<testing_support::RecordingGameManager>();
         auto& root = scene.CreateGameObject("BenchLevel");
         root.AddComponent<Game::Level>();
         const float length = track == Track::Empty ? kEmptyRoadLength : kMainRoadLength;

@@ -39,47 +39,20 @@
 #include "player/presentation/player_bonus_collision.h"
 #include "remote/publisher_extension.h"
 #include "shell/level/level.h"
-#include "shell/level/level_game_manager.h"
 #include "shell/locator/singleton.h"
 #include "shell/locator/tavlo_object_helper.h"
 #include "shell/score/score_manager.h"
 #include "shell/state/game_state_handler.h"
 #include "shell/state/loading_state_handler.h"
 #include "upgrades/values/upgrade_values.h"
+#include "support/recording_game_manager.h"
 #include "upgrades/values/upgrade_values_for_player.h"
 
 namespace bonus_test {
 
 // The game manager as the level and the stage see it: the save record, with counts of the
 // saves and of the win's save actions.
-class RecordingGameManager : public platform::Component, public Game::ILevelGameManager {
-public:
-    Game::ActiveSaveData record;
-    int saveCount = 0;
-    int winActionCount = 0;
-
-    Game::ActiveSaveData& SaveData() override { return record; }
-    void SaveRecord() override { ++saveCount; }
-    void ExecuteWinCaseSaveActions() override { ++winActionCount; }
-    void ExecuteRaceWinSaveActions() override {}
-    Game::BaseLevelManager* Levels() const override { return nullptr; }
-    bool CheckRandomLevelDivisionValueAndNumber(int&, int&, int&, bool) const override { return false; }
-    void GetLevelListCounts(int& levels, int& randomLevels) const override { levels = randomLevels = 1; }
-    int MAXRandomLevel() const override { return 0; }
-    bool IsAutoEconomy() const override { return false; }
-    bool UseAutoMinMax() const override { return false; }
-    bool UsePercentRandomScale() const override { return false; }
-    bool UseFlatAddRandomScale() const override { return false; }
-    bool EnableAutoLevelExcludes() const override { return false; }
-    float AutoMin() const override { return 0.0f; }
-    float AutoMax() const override { return 0.0f; }
-    platform::FloatCurve& RandomMultiplierCurve() override { return _curve; }
-    bool RandomScaleCurveAutomated() const override { return false; }
-    void SetRandomScaleCurveAutomated(bool) override {}
-
-private:
-    platform::FloatCurve _curve;
-};
+using testing_support::RecordingGameManager;
 
 inline void ResetBonusProcessState() {
     TavloCore::Singleton::RemoveAll();
