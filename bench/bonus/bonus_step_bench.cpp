@@ -147,10 +147,10 @@ Track StageTrack(int64_t argument) {
     return argument == 0 ? Track::DefaultStage : Track::AlternativeStage;
 }
 
-// Steps a stage run from the ball's entry until it stops; answers the frames and the time.
-// Kept out of line so that a profile can single out the measured frames (perf --parent).
+// Steps a started stage run until the ball stops; answers the frames and the time. Kept out
+// of line (as RunEmpty) so that a profile can single out the measured frames (perf --parent,
+// callgrind --toggle-collect).
 __attribute__((noinline)) int RunStage(BenchLevel& level, double& seconds) {
-    level.StartRun();
     int frames = 0;
     const auto start = std::chrono::steady_clock::now();
     while (!level.RunOver() && frames < kMaxRunFrames) {
@@ -161,8 +161,7 @@ __attribute__((noinline)) int RunStage(BenchLevel& level, double& seconds) {
     return frames;
 }
 
-double RunEmpty(BenchLevel& level, int frames) {
-    level.StartRun();
+__attribute__((noinline)) double RunEmpty(BenchLevel& level, int frames) {
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < frames; ++i) level.Step();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -207,12 +206,14 @@ void BM_BonusToEmptyRatio(benchmark::State& state) {
         int runFrames = 0;
         {
             BenchLevel stage(StageTrack(state.range(0)));
+            stage.StartRun();
             runFrames = RunStage(stage, runSeconds);
             state.counters["components"] =
                 static_cast<double>(platform::Scene::Current()->FindAll<platform::Component>(true).size());
             state.counters["objects"] = static_cast<double>(platform::Scene::Current()->objectCount());
         }
         BenchLevel empty(Track::Empty);
+        empty.StartRun();
         emptySeconds += RunEmpty(empty, runFrames);
         bonusSeconds += runSeconds;
         frames += runFrames;

@@ -35,6 +35,7 @@ void BonusCube::Initialize(const glm::vec3& localPosition, platform::Transform& 
     transform().SetParent(&parent, false);
     transform().SetLocalPosition(localPosition);
     transform().SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    FollowBody();
 }
 
 void BonusCube::UseAsPlaceholder(platform::Transform& parent, const glm::vec3& localPosition,
@@ -45,6 +46,7 @@ void BonusCube::UseAsPlaceholder(platform::Transform& parent, const glm::vec3& l
     transform().SetLocalPosition(localPosition);
     transform().SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     transform().SetLocalScale(localScale);
+    FollowBody();
     gameObject().SetActive(true);
 }
 
@@ -69,6 +71,7 @@ void BonusCube::OpenCubeCollision() {
     // At rest in the wall until the push wakes it.
     PlaceBody();
     _rigidbody.Sleep();
+    FollowBody();
 }
 
 void BonusCube::PlayerBallHit(const glm::vec3& worldPoint, float explosionForce, float explosionRadius) {
@@ -81,12 +84,14 @@ void BonusCube::PlayerBallHit(const glm::vec3& worldPoint, float explosionForce,
     _rigidbody.AddExplosionVelocityChange(explosionForce,
                                           worldPoint - glm::vec3(0.0f, 0.0f, kExplosionDepthOffset),
                                           explosionRadius, kExplosionUpwardsModifier);
+    FollowBody();
 }
 
 void BonusCube::AdditionalGravity(float additionalGravity) {
     if (!_isLoose || _returned) return;
     _rigidbody.AddVelocityChange(glm::vec3(0.0f, -1.0f, 0.0f) * additionalGravity +
                                  transform().forward() * additionalGravity);
+    FollowBody();
 }
 
 void BonusCube::ReturnToThePool() {
@@ -100,6 +105,12 @@ void BonusCube::ReturnToThePool() {
     } else {
         gameObject().SetActive(false);
     }
+    FollowBody();
+}
+
+void BonusCube::FollowBody() {
+    const bool moving = _isLoose && !_rigidbody.IsSleeping() && !_rigidbody.frozen();
+    SetEnabled(!_returned && (_isDebris || moving));
 }
 
 void BonusCube::SetDistance(const glm::vec3& localPosition) {
@@ -107,6 +118,7 @@ void BonusCube::SetDistance(const glm::vec3& localPosition) {
     if (_isLoose && !_isDebris) {
         PlaceBody();
         _rigidbody.Sleep();
+        FollowBody();
     }
 }
 

@@ -62,6 +62,10 @@ private:
     void TakeComponents();
     // Puts the body where the piece stands now, on its wall's ground.
     void PlaceBody();
+    // Keeps the component (and so its fixed step) enabled only while there is something to
+    // step: flying debris, or a loose piece whose body is awake. Placeholders and pieces at
+    // rest in their wall cost no call a frame.
+    void FollowBody();
 
     platform::Ref<platform::MeshRenderer> _renderer;
     platform::BallisticBody _rigidbody;

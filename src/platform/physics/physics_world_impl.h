@@ -120,6 +120,11 @@ public:
     void StartStep();
     void FinishMotion();
     void GatherTriggerOverlaps();
+    // A trigger pair of one sphere and one sphere or box, tested exactly without the
+    // library's convex solver and reported when touching; false (nothing done) for any
+    // other pair of shapes.
+    bool ReportSimpleOverlap(const btCollisionObject& a, const ObjectLink& linkA, const btCollisionObject& b,
+                             const ObjectLink& linkB, bool reportStay);
     void GatherSweeps();
     void GatherSolidContacts();
     void EmitEvents(const std::vector<physics_detail::TrackedEvent>& tracked);

@@ -10,9 +10,11 @@
 //   5. emit             the tracker's enter/stay/exit events, decorated with handles
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/physics/bullet_math.h"
 #include "platform/physics/physics_world_impl.h"
+#include "platform/physics/simple_overlap.h"
 
 namespace platform {
 
@@ -28,6 +30,29 @@ namespace {
 // Shapes closer than this count as overlapping, so that a shape resting exactly on
 // another (a ball on the road) does not flicker in and out with rounding.
 constexpr btScalar kOverlapTolerance = 1e-3f;
+
+// The shape of a library object that is one sphere or one box, in world space.
+std::optional<physics_detail::SimpleShape> SimpleShapeOf(const btCollisionObject& object) {
+    const btCollisionShape* shape = object.getCollisionShape();
+    const btTransform& pose = object.getWorldTransform();
+    physics_detail::SimpleShape simple;
+    simple.centre = ToGlm(pose.getOrigin());
+    switch (shape->getShapeType()) {
+        case SPHERE_SHAPE_PROXYTYPE:
+            simple.kind = physics_detail::SimpleShape::Kind::Sphere;
+            simple.radius = static_cast<const btSphereShape*>(shape)->getRadius();
+            return simple;
+        case BOX_SHAPE_PROXYTYPE: {
+            simple.kind = physics_detail::SimpleShape::Kind::Box;
+            simple.halfExtents = ToGlm(static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin());
+            const btQuaternion turn = pose.getRotation();
+            simple.rotation = glm::quat(turn.getW(), turn.getX(), turn.getY(), turn.getZ());
+            return simple;
+        }
+        default:
+            return std::nullopt;
+    }
+}
 
 // Collects the collider pairs of a fresh overlap test of two library objects.
 struct OverlapCollector : btCollisionWorld::ContactResultCallback {
@@ -206,7 +231,9 @@ void PhysicsWorld::Impl::GatherTriggerOverlaps() {
                 // When both sides moved, the pair is tested from the lower body only.
                 if (NeedsRetest(*otherLink->body) && otherLink->body->id.value < body->id.value) continue;
                 if (!LinksInteract(link, *otherLink)) continue;
-                OverlapCollector collector(tracker, IsAwake(*body) || IsAwake(*otherLink->body));
+                const bool reportStay = IsAwake(*body) || IsAwake(*otherLink->body);
+                if (ReportSimpleOverlap(object, link, *other, *otherLink, reportStay)) continue;
+                OverlapCollector collector(tracker, reportStay);
                 world->contactPairTest(&object, other, collector);
             }
         };
@@ -233,6 +260,22 @@ void PhysicsWorld::Impl::GatherTriggerOverlaps() {
         if (!LinksInteract(first->second->link, second->second->link)) continue;
         tracker.ReportTouching(a, b, true, sample, IsAwake(bodyA) || IsAwake(bodyB));
     }
+}
+
+bool PhysicsWorld::Impl::ReportSimpleOverlap(const btCollisionObject& a, const ObjectLink& linkA,
+                                             const btCollisionObject& b, const ObjectLink& linkB, bool reportStay) {
+    using Kind = physics_detail::SimpleShape::Kind;
+    const auto shapeA = SimpleShapeOf(a);
+    if (!shapeA) return false;
+    const auto shapeB = SimpleShapeOf(b);
+    if (!shapeB || (shapeA->kind == Kind::Box && shapeB->kind == Kind::Box)) return false;
+    ColliderRecord* first = ResolveCollider(linkA, -1);
+    ColliderRecord* second = ResolveCollider(linkB, -1);
+    if (!first || !second) return false;
+    ContactSample sample;
+    if (physics_detail::SimpleShapesTouch(*shapeA, *shapeB, kOverlapTolerance, sample))
+        tracker.ReportTouching(first->id.value, second->id.value, true, sample, reportStay);
+    return true;
 }
 
 void PhysicsWorld::Impl::GatherSweeps() {

@@ -1,0 +1,26 @@
+#pragma once
+// Exact overlap tests for the simple shape pairs that trigger checks meet most (sphere with
+// sphere, sphere with box), answered without the physics library's general convex solver.
+// Box with box is not handled here (the caller falls back to the library).
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/physics/contact_tracker.h"
+
+namespace platform::physics_detail {
+
+struct SimpleShape {
+    enum class Kind { Sphere, Box };
+    Kind kind = Kind::Sphere;
+    glm::vec3 centre{0.0f};
+    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};  // boxes only
+    glm::vec3 halfExtents{0.0f};                 // boxes only
+    float radius = 0.0f;                         // spheres only
+};
+
+// True when `a` and `b` are no further apart than `tolerance` (overlapping counts); `sample`
+// then holds the point on b's surface and the normal from b towards a. Both boxes: false.
+bool SimpleShapesTouch(const SimpleShape& a, const SimpleShape& b, float tolerance, ContactSample& sample);
+
+}  // namespace platform::physics_detail
