@@ -123,6 +123,10 @@ public:
     // A trigger pair of one sphere and one sphere or box, tested exactly without the
     // library's convex solver and reported when touching; false (nothing done) for any
     // other pair of shapes.
+    // The sweep of a sphere collider from `start` to `end`: spheres and boxes in its way are
+    // met exactly, other shapes through the library's convex cast.
+    void SweepSphere(const btSphereShape& sphere, const btTransform& start, const btTransform& end,
+                     btCollisionWorld::ConvexResultCallback& collector);
     bool ReportSimpleOverlap(const btCollisionObject& a, const ObjectLink& linkA, const btCollisionObject& b,
                              const ObjectLink& linkB, bool reportStay);
     void GatherSweeps();

@@ -1,5 +1,6 @@
 #include "platform/physics/simple_overlap.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform::physics_detail {
@@ -51,7 +52,110 @@ Separation SphereFromBox(const SimpleShape& sphere, const SimpleShape& box) {
     return s;
 }
 
+// How far `point` lies from `shape`'s surface (negative inside a sphere; 0 inside a box),
+// with the nearest surface point.
+float DistanceFrom(const SimpleShape& shape, const glm::vec3& point, glm::vec3& nearest) {
+    if (shape.kind == Kind::Sphere) {
+        const glm::vec3 between = point - shape.centre;
+        const float length = glm::length(between);
+        const glm::vec3 direction = length > 1e-6f ? between / length : glm::vec3(0.0f, 1.0f, 0.0f);
+        nearest = shape.centre + direction * shape.radius;
+        return length - shape.radius;
+    }
+    const glm::vec3 local = glm::inverse(shape.rotation) * (point - shape.centre);
+    const glm::vec3 clamped = glm::clamp(local, -shape.halfExtents, shape.halfExtents);
+    nearest = shape.centre + shape.rotation * clamped;
+    return glm::length(local - clamped);
+}
+
 }  // namespace
+
+namespace {
+
+// The first t in [low, high] where a t^2 + b t + c <= 0 (a >= 0), if any.
+std::optional<float> FirstWithin(float a, float b, float c, float low, float high) {
+    auto value = [&](float t) { return (a * t + b) * t + c; };
+    if (value(low) <= 0.0f) return low;
+    if (a <= 1e-12f) {
+        if (std::abs(b) <= 1e-12f) return std::nullopt;
+        const float t = -c / b;
+        return (t >= low && t <= high) ? std::optional<float>(t) : std::nullopt;
+    }
+    const float discriminant = b * b - 4.0f * a * c;
+    if (discriminant < 0.0f) return std::nullopt;
+    const float t = (-b - std::sqrt(discriminant)) / (2.0f * a);
+    return (t >= low && t <= high) ? std::optional<float>(t) : std::nullopt;
+}
+
+// The first share of the way from `from` along `way` at which a sphere of `radius` touches
+// the box: the squared distance to a box along a line is a convex piecewise quadratic whose
+// pieces change where the line crosses a face plane.
+std::optional<float> FirstTouchOfBox(const glm::vec3& from, const glm::vec3& way, float radius,
+                                     const SimpleShape& box) {
+    const glm::quat toLocal = glm::inverse(box.rotation);
+    const glm::vec3 start = toLocal * (from - box.centre);
+    const glm::vec3 step = toLocal * way;
+    const glm::vec3& half = box.halfExtents;
+    float cuts[8];
+    int count = 0;
+    cuts[count++] = 0.0f;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (std::abs(step[axis]) <= 1e-12f) continue;
+        for (float plane : {half[axis], -half[axis]}) {
+            const float t = (plane - start[axis]) / step[axis];
+            if (t > 0.0f && t < 1.0f) cuts[count++] = t;
+        }
+    }
+    cuts[count++] = 1.0f;
+    std::sort(cuts, cuts + count);
+    for (int piece = 0; piece + 1 < count; ++piece) {
+        const float low = cuts[piece];
+        const float high = cuts[piece + 1];
+        const float middle = 0.5f * (low + high);
+        float a = 0.0f;
+        float b = 0.0f;
+        float c = -radius * radius;
+        for (int axis = 0; axis < 3; ++axis) {
+            const float at = start[axis] + middle * step[axis];
+            if (std::abs(at) <= half[axis]) continue;
+            const float excess = start[axis] - (at > 0.0f ? half[axis] : -half[axis]);
+            a += step[axis] * step[axis];
+            b += 2.0f * step[axis] * excess;
+            c += excess * excess;
+        }
+        if (auto t = FirstWithin(a, b, c, low, high)) return t;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<SweptHit> SweptSphereHit(const glm::vec3& from, const glm::vec3& to, float radius,
+                                       const SimpleShape& target) {
+    const glm::vec3 way = to - from;
+    std::optional<float> fraction;
+    if (target.kind == Kind::Sphere) {
+        const glm::vec3 offset = from - target.centre;
+        const float reach = radius + target.radius;
+        fraction = FirstWithin(glm::dot(way, way), 2.0f * glm::dot(way, offset), glm::dot(offset, offset) - reach * reach,
+                               0.0f, 1.0f);
+    } else {
+        fraction = FirstTouchOfBox(from, way, radius, target);
+    }
+    if (!fraction) return std::nullopt;
+    SweptHit hit;
+    hit.fraction = *fraction;
+    const glm::vec3 centre = from + way * *fraction;
+    glm::vec3 nearest;
+    DistanceFrom(target, centre, nearest);
+    hit.point = nearest;
+    const glm::vec3 away = centre - nearest;
+    const float length = glm::length(away);
+    const float wayLength = glm::length(way);
+    hit.normal = length > 1e-6f ? away / length
+                                : (wayLength > 1e-6f ? -way / wayLength : glm::vec3(0.0f, 1.0f, 0.0f));
+    return hit;
+}
 
 bool SimpleShapesTouch(const SimpleShape& a, const SimpleShape& b, float tolerance, ContactSample& sample) {
     Separation s;

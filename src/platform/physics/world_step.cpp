@@ -23,6 +23,7 @@ using physics_detail::ColliderRecord;
 using physics_detail::ContactSample;
 using physics_detail::ObjectLink;
 using physics_detail::SamePose;
+using physics_detail::ToBt;
 using physics_detail::ToGlm;
 
 namespace {
@@ -287,9 +288,44 @@ void PhysicsWorld::Impl::GatherSweeps() {
         for (ColliderRecord* c : body->colliders) {
             if (!c->built.convex || !(c->desc.isTrigger || solidsMayMeetTriggers)) continue;
             SweepCollector collector(*this, *c, tracker);
-            world->convexSweepTest(static_cast<const btConvexShape*>(c->built.shape.get()), from * c->local,
-                                   to * c->local, collector);
+            const auto* shape = static_cast<const btConvexShape*>(c->built.shape.get());
+            const btTransform start = from * c->local;
+            const btTransform end = to * c->local;
+            if (shape->getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
+                SweepSphere(*static_cast<const btSphereShape*>(shape), start, end, collector);
+            } else {
+                world->convexSweepTest(shape, start, end, collector);
+            }
         }
+    }
+}
+
+void PhysicsWorld::Impl::SweepSphere(const btSphereShape& sphere, const btTransform& start, const btTransform& end,
+                                     btCollisionWorld::ConvexResultCallback& collector) {
+    const btScalar radius = sphere.getRadius();
+    const btVector3 reach(radius, radius, radius);
+    btVector3 low = start.getOrigin();
+    btVector3 high = low;
+    low.setMin(end.getOrigin());
+    high.setMax(end.getOrigin());
+    neighbours.clear();
+    NeighbourCollector collect(neighbours);
+    broadphase->aabbTest(low - reach, high + reach, collect);
+    const glm::vec3 from = ToGlm(start.getOrigin());
+    const glm::vec3 to = ToGlm(end.getOrigin());
+    for (btCollisionObject* other : neighbours) {
+        if (!collector.needsCollision(other->getBroadphaseHandle())) continue;
+        const auto target = SimpleShapeOf(*other);
+        if (!target) {
+            btCollisionWorld::objectQuerySingle(&sphere, start, end, other, other->getCollisionShape(),
+                                                other->getWorldTransform(), collector,
+                                                world->getDispatchInfo().m_allowedCcdPenetration);
+            continue;
+        }
+        const auto hit = physics_detail::SweptSphereHit(from, to, radius, *target);
+        if (!hit) continue;
+        btCollisionWorld::LocalConvexResult result(other, nullptr, ToBt(hit->normal), ToBt(hit->point), hit->fraction);
+        collector.addSingleResult(result, true);
     }
 }
 

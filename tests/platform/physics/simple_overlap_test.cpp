@@ -87,6 +87,41 @@ TEST(SimpleOverlap, SampleLiesOnTheSecondShapeAndPointsTowardsTheFirst) {
     ExpectNear(sample.normal, {0.0f, 0.0f, 1.0f});
 }
 
+TEST(SimpleOverlap, SweptSphereMeetsWhatItPassesOnTheWay) {
+    using platform::physics_detail::SweptSphereHit;
+    // A thin gate across the way, entirely passed within one move.
+    const SimpleShape gate = Box({0, 0, 5}, glm::vec3(2.0f, 2.0f, 0.05f));
+    struct Case {
+        const char* name;
+        glm::vec3 from, to;
+        SimpleShape target;
+        bool hits;
+        float fraction;
+    };
+    const Case cases[] = {
+        {"straight through the gate", {0, 0, 0}, {0, 0, 10}, gate, true, (5.0f - 0.05f - 0.5f) / 10.0f},
+        {"past the gate's side", {3.0f, 0, 0}, {3.0f, 0, 10}, gate, false, 0.0f},
+        {"grazing the gate's edge", {2.4f, 0, 0}, {2.4f, 0, 10}, gate, true, (5.0f - 0.05f - 0.3f) / 10.0f},
+        {"stops short of the gate", {0, 0, 0}, {0, 0, 4.0f}, gate, false, 0.0f},
+        {"starts touching", {0, 0, 4.6f}, {0, 0, 9}, gate, true, 0.0f},
+        {"through a turned gate", {0, 0, 0}, {0, 0, 10}, Box({0, 0, 5}, glm::vec3(2.0f, 2.0f, 0.05f), 30.0f), true,
+         -1.0f},
+        {"through a sphere", {0, 0, 0}, {0, 0, 10}, Sphere({0, 0, 5}, 1.0f), true, 3.5f / 10.0f},
+        {"beside a sphere", {0, 1.6f, 0}, {0, 1.6f, 10}, Sphere({0, 0, 5}, 1.0f), false, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto hit = SweptSphereHit(c.from, c.to, 0.5f, c.target);
+        ASSERT_EQ(hit.has_value(), c.hits);
+        if (!hit) continue;
+        if (c.fraction >= 0.0f) EXPECT_NEAR(hit->fraction, c.fraction, 1e-4f);
+        // Where it first touches, the sphere's surface meets the target's.
+        const glm::vec3 centre = glm::mix(c.from, c.to, hit->fraction);
+        if (hit->fraction > 0.0f) EXPECT_NEAR(glm::length(centre - hit->point), 0.5f, 1e-3f);
+        EXPECT_GT(glm::dot(hit->normal, c.from - c.to), 0.0f) << "normal faces the sphere's way back";
+    }
+}
+
 TEST(SimpleOverlap, TwoBoxesAreLeftToTheGeneralTest) {
     ContactSample sample;
     EXPECT_FALSE(SimpleShapesTouch(Box({0, 0, 0}, glm::vec3(1.0f)), Box({0.5f, 0, 0}, glm::vec3(1.0f)), kTolerance, sample));
