@@ -126,9 +126,14 @@ void BonusCube::FixedUpdate() {
     if (!_isLoose || _returned) return;
     if (!_rigidbody.IsSleeping()) {
         const platform::PhysicsSystem* physics = platform::PhysicsSystem::Current();
+        const glm::quat turnedBefore = _rigidbody.rotation();
         _rigidbody.Step(platform::Time::fixedDeltaTime(),
                         physics ? physics->world().gravity() : platform::PhysicsWorldSettings{}.gravity);
-        transform().SetPositionAndRotation(_rigidbody.position(), _rigidbody.rotation());
+        if (_rigidbody.rotation() == turnedBefore) {
+            transform().SetPosition(_rigidbody.position());
+        } else {
+            transform().SetPositionAndRotation(_rigidbody.position(), _rigidbody.rotation());
+        }
     }
     if (!_isDebris) return;
     _debrisSeconds += platform::Time::fixedDeltaTime();

@@ -47,9 +47,9 @@
 
 namespace Game {
 
-// World units the wake window adds on each side to a wall's detection distances (more than a
-// frame's travel at any stage speed).
-inline constexpr float kWakeMargin = 10.0f;
+// World units the wake window adds on each side to a wall's detection distances: three frames'
+// travel at the stage's top speed (60 units/s), so a wall is awake before it must act.
+inline constexpr float kWakeMargin = 3.0f;
 
 class BonusTypeBase;
 class PlayerManager;

@@ -36,6 +36,7 @@ void BallisticBody::Place(const glm::vec3& position, const glm::quat& rotation, 
     _position = position;
     _rotation = glm::normalize(rotation);
     _halfExtents = glm::abs(halfExtents);
+    _reach = glm::length(_halfExtents);
     _velocity = glm::vec3(0.0f);
     _angularVelocity = glm::vec3(0.0f);
     _restSeconds = 0.0f;
@@ -81,8 +82,10 @@ void BallisticBody::Step(float seconds, const glm::vec3& gravity) {
     _velocity *= std::max(0.0f, 1.0f - drag * seconds);
     _angularVelocity *= std::max(0.0f, 1.0f - angularDrag * seconds);
     _position += _velocity * seconds;
-    const glm::quat spin(0.0f, _angularVelocity.x, _angularVelocity.y, _angularVelocity.z);
-    _rotation = glm::normalize(_rotation + 0.5f * seconds * (spin * _rotation));
+    if (_angularVelocity != glm::vec3(0.0f)) {
+        const glm::quat spin(0.0f, _angularVelocity.x, _angularVelocity.y, _angularVelocity.z);
+        _rotation = glm::normalize(_rotation + 0.5f * seconds * (spin * _rotation));
+    }
     ResolveGroundContact();
     DampOnGround(seconds);
     UpdateRest(seconds);
@@ -97,7 +100,7 @@ void BallisticBody::ResolveGroundContact() {
         return;
     // Nothing can touch while the centre is higher than the box's reach.
     const float centreHeight = glm::dot(offset, g.up);
-    if (centreHeight > glm::length(_halfExtents)) return;
+    if (centreHeight > _reach) return;
     // The corners under the plane: pushed out by the deepest, hit at their middle (so a box
     // landing flat takes no spin from its contact).
     const glm::mat3 turn = glm::mat3_cast(_rotation);

@@ -87,6 +87,7 @@ private:
     glm::vec3 _position{0.0f};
     glm::quat _rotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 _halfExtents{0.5f};
+    float _reach = 0.866f;  // centre to corner
     glm::vec3 _velocity{0.0f};
     glm::vec3 _angularVelocity{0.0f};
     BallisticGround _ground;

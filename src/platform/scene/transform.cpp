@@ -127,7 +127,13 @@ glm::quat Transform::rotation() const {
 }
 
 void Transform::SetRotation(const glm::quat& world) {
-    SetLocalRotation(_parent ? glm::normalize(glm::inverse(_parent->rotation()) * world) : world);
+    if (!_parent) {
+        SetLocalRotation(world);
+        return;
+    }
+    const glm::quat parentRotation = _parent->rotation();
+    const bool unturnedParent = parentRotation == glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    SetLocalRotation(unturnedParent ? world : glm::normalize(glm::inverse(parentRotation) * world));
 }
 
 glm::vec3 Transform::eulerAngles() const { return glm::degrees(glm::eulerAngles(rotation())); }
