@@ -4,6 +4,7 @@ option(BF_SKIP_INCOMPLETE "Skip targets with missing source files (development o
 # The sanitizer run builds only the unit tests and what they link: libraries are then left
 # out of "all" and pulled in by the tests that need them.
 option(BF_UNIT_TESTS_ONLY "Build only the tests labelled unit (and the libraries they use)" OFF)
+option(BF_TEST_PCH "Compile the tests with one shared precompiled header" ON)
 
 function(bf_sources_complete out)
   set(complete TRUE)
@@ -83,8 +84,10 @@ function(bf_test name)
   add_executable(${name} ${ARG_SOURCES})
   bf_test_settings(${name})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest_main)
-  bf_test_precompiled_headers()
-  target_precompile_headers(${name} REUSE_FROM bf_test_pch)
+  if(BF_TEST_PCH)
+    bf_test_precompiled_headers()
+    target_precompile_headers(${name} REUSE_FROM bf_test_pch)
+  endif()
   gtest_discover_tests(${name} PROPERTIES LABELS "${ARG_LABELS}" TIMEOUT ${ARG_TIMEOUT} DISCOVERY_TIMEOUT 60)
 endfunction()
 
