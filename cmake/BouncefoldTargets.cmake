@@ -5,6 +5,7 @@ option(BF_SKIP_INCOMPLETE "Skip targets with missing source files (development o
 # out of "all" and pulled in by the tests that need them.
 option(BF_UNIT_TESTS_ONLY "Build only the tests labelled unit (and the libraries they use)" OFF)
 option(BF_TEST_PCH "Compile the tests with one shared precompiled header" ON)
+option(BF_UNITY_LIBRARIES "Compile each library in batches of its source files (unity build; much faster from clean)" ON)
 
 function(bf_sources_complete out)
   set(complete TRUE)
@@ -36,6 +37,9 @@ function(bf_library name)
   endif()
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+  if(BF_UNITY_LIBRARIES)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  endif()
 endfunction()
 
 # The include roots, framework and definitions every test executable compiles with.

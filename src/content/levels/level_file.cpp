@@ -1,4 +1,5 @@
 #include "content/levels/level_file.h"
+#include "content/levels/number_text.h"
 
 #include <cmath>
 #include <cstdio>
@@ -29,12 +30,6 @@ struct LevelFault {
 
 std::string Quoted(std::string_view key) {
     return "'" + std::string(key) + "'";
-}
-
-std::string NumberText(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%g", value);
-    return text;
 }
 
 void RejectUnknownKeys(const json& object, std::initializer_list<std::string_view> known,

@@ -1,18 +1,12 @@
 #include "content/levels/level_values.h"
+#include "content/levels/number_text.h"
 
 #include <cmath>
-#include <sstream>
 
 #include "platform/storage/json_text.h"
 
 namespace Game::Content {
 namespace {
-
-std::string NumberText(double value) {
-    std::ostringstream out;
-    out << value;
-    return out.str();
-}
 
 std::string IntegerRule(int min, int max) {
     if (min == 1 && max == INT_MAX) return "must be a positive integer";

@@ -1,4 +1,5 @@
 #include "platform/physics/bullet_shapes.h"
+#include "platform/physics/finite.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,9 +14,6 @@ namespace {
 constexpr float kMinScale = 1e-4f;
 constexpr float kBoxMargin = 0.04f;
 
-bool Finite(const glm::vec3& v) {
-    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
 
 void RequirePositive(float value, const char* what) {
     if (!(std::isfinite(value) && value > 0.0f)) {

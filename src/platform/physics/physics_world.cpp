@@ -2,6 +2,7 @@
 // gathering live in world_step.cpp, queries in world_query.cpp.
 
 #include "platform/physics/physics_world.h"
+#include "platform/physics/finite.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +17,7 @@ namespace platform {
 
 using physics_detail::BodyRecord;
 using physics_detail::ColliderRecord;
+using physics_detail::Finite;
 using physics_detail::ObjectLink;
 using physics_detail::ToBt;
 using physics_detail::ToGlm;
@@ -41,17 +43,14 @@ bool PairCanInteract(BodyType a, BodyType b, bool aTrigger, bool bTrigger) {
 
 namespace {
 
-bool Finite(const glm::vec3& v) {
-    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
-bool Finite(const glm::quat& q) {
+bool UsableRotation(const glm::quat& q) {
     return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w) &&
            glm::length(q) > 1e-6f;
 }
 
 void RequirePose(const glm::vec3& position, const glm::quat& rotation) {
     if (!Finite(position)) throw std::invalid_argument("physics: body position must be finite");
-    if (!Finite(rotation))
+    if (!UsableRotation(rotation))
         throw std::invalid_argument("physics: body rotation must be a finite, non-zero quaternion");
 }
 
@@ -120,7 +119,7 @@ btVector3 AngularFactor(uint32_t constraints) {
 }
 
 btTransform LocalPose(const ColliderDesc& desc) {
-    if (!Finite(desc.center) || !Finite(desc.rotation)) {
+    if (!Finite(desc.center) || !UsableRotation(desc.rotation)) {
         throw std::invalid_argument("physics: collider centre and rotation must be finite");
     }
     return ToBt(desc.center, desc.rotation);

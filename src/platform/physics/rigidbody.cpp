@@ -1,4 +1,5 @@
 #include "platform/physics/rigidbody.h"
+#include "platform/physics/finite.h"
 
 #include <cmath>
 #include <string>
@@ -7,11 +8,11 @@
 #include "platform/physics/physics_system.h"
 
 namespace platform {
+
+using physics_detail::Finite;
+
 namespace {
 
-bool Finite(const glm::vec3& v) {
-    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
 
 float Fraction(float value) {
     return std::isfinite(value) ? std::fmin(std::fmax(value, 0.0f), 1.0f) : 0.0f;

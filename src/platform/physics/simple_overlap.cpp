@@ -1,7 +1,7 @@
 #include "platform/physics/simple_overlap.h"
 
-#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace platform::physics_detail {
 
@@ -107,7 +107,10 @@ std::optional<float> FirstTouchOfBox(const glm::vec3& from, const glm::vec3& way
         }
     }
     cuts[count++] = 1.0f;
-    std::sort(cuts, cuts + count);
+    // At most eight values: insertion order.
+    for (int i = 1; i < count; ++i) {
+        for (int j = i; j > 0 && cuts[j] < cuts[j - 1]; --j) std::swap(cuts[j], cuts[j - 1]);
+    }
     for (int piece = 0; piece + 1 < count; ++piece) {
         const float low = cuts[piece];
         const float high = cuts[piece + 1];

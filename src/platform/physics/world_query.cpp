@@ -5,11 +5,13 @@
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 #include "platform/physics/bullet_math.h"
+#include "platform/physics/finite.h"
 #include "platform/physics/physics_world_impl.h"
 
 namespace platform {
 
 using physics_detail::ColliderRecord;
+using physics_detail::Finite;
 using physics_detail::ObjectLink;
 using physics_detail::ToBt;
 using physics_detail::ToGlm;
@@ -51,9 +53,6 @@ private:
     TriggerQuery _triggers;
 };
 
-bool Finite(const glm::vec3& v) {
-    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
 
 }  // namespace
 

@@ -9,7 +9,7 @@
 
 namespace platform {
 namespace {
-Scene* g_current = nullptr;
+Scene* g_currentScene = nullptr;
 
 void CollectSubtree(GameObject& root, std::vector<GameObject*>& out) {
     out.push_back(&root);
@@ -30,11 +30,11 @@ Scene::~Scene() {
     _pending.clear();
     for (auto& object : _objects) object->transform()._children.clear();
     _objects.clear();
-    if (g_current == this) g_current = nullptr;
+    if (g_currentScene == this) g_currentScene = nullptr;
 }
 
-Scene* Scene::Current() { return g_current; }
-void Scene::SetCurrent(Scene* scene) { g_current = scene; }
+Scene* Scene::Current() { return g_currentScene; }
+void Scene::SetCurrent(Scene* scene) { g_currentScene = scene; }
 
 Scene::BuildScope::BuildScope(Scene& scene) : _scene(scene) { ++_scene._buildDepth; }
 

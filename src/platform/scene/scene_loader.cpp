@@ -19,7 +19,7 @@ Registry& TheRegistry() {
     static Registry registry;
     return registry;
 }
-SceneLoader* g_current = nullptr;
+SceneLoader* g_currentLoader = nullptr;
 }  // namespace
 
 void SceneLoader::Register(const std::string& name, SceneBuilder builder) {
@@ -41,8 +41,8 @@ std::vector<std::string> SceneLoader::RegisteredNames() {
     return names;
 }
 
-SceneLoader* SceneLoader::Current() { return g_current; }
-void SceneLoader::SetCurrent(SceneLoader* loader) { g_current = loader; }
+SceneLoader* SceneLoader::Current() { return g_currentLoader; }
+void SceneLoader::SetCurrent(SceneLoader* loader) { g_currentLoader = loader; }
 
 bool SceneLoader::LoadScene(const std::string& name) {
     if (!IsRegistered(name)) {

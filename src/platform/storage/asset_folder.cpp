@@ -10,7 +10,7 @@
 namespace platform {
 namespace {
 
-std::optional<std::filesystem::path>& CurrentFolder() {
+std::optional<std::filesystem::path>& CurrentAssetFolder() {
     static std::optional<std::filesystem::path> folder;
     return folder;
 }
@@ -55,7 +55,7 @@ StorageResult<std::filesystem::path> AssetFolder::Resolve() {
 }
 
 const std::filesystem::path& AssetFolder::Current() {
-    std::optional<std::filesystem::path>& folder = CurrentFolder();
+    std::optional<std::filesystem::path>& folder = CurrentAssetFolder();
     if (!folder) {
         StorageResult<std::filesystem::path> resolved = Resolve();
         if (resolved) {
@@ -70,9 +70,9 @@ const std::filesystem::path& AssetFolder::Current() {
 
 void AssetFolder::SetCurrent(std::filesystem::path folder) {
     if (folder.empty()) {
-        CurrentFolder().reset();
+        CurrentAssetFolder().reset();
     } else {
-        CurrentFolder() = std::move(folder);
+        CurrentAssetFolder() = std::move(folder);
     }
 }
 

@@ -9,7 +9,7 @@
 namespace platform {
 namespace {
 
-std::optional<std::filesystem::path>& CurrentFolder() {
+std::optional<std::filesystem::path>& CurrentDataFolder() {
     static std::optional<std::filesystem::path> folder;
     return folder;
 }
@@ -50,7 +50,7 @@ StorageStatus DataFolder::Establish(const std::filesystem::path& overrideFolder)
 }
 
 const std::filesystem::path& DataFolder::Current() {
-    std::optional<std::filesystem::path>& folder = CurrentFolder();
+    std::optional<std::filesystem::path>& folder = CurrentDataFolder();
     if (!folder) {
         StorageResult<std::filesystem::path> resolved = Resolve();
         if (resolved) {
@@ -67,9 +67,9 @@ const std::filesystem::path& DataFolder::Current() {
 
 void DataFolder::SetCurrent(std::filesystem::path folder) {
     if (folder.empty()) {
-        CurrentFolder().reset();
+        CurrentDataFolder().reset();
     } else {
-        CurrentFolder() = std::move(folder);
+        CurrentDataFolder() = std::move(folder);
     }
 }
 

@@ -108,7 +108,7 @@ void SetDetectorWidth(GameObject& root, float width) {
     }
 }
 
-GameObject& BuildRamp(const LevelObjectBuild& build, const RampConfig& config) {
+GameObject& BuildRampKind(const LevelObjectBuild& build, const RampConfig& config) {
     GameObject& root = Instantiate(RampTemplateNames::kRamp, build.parent);
     TrackParts::AttachToTrack(root, build.PlaceOnRoad(root));
     auto& ramp = *root.GetComponent<Ramp>();
@@ -278,7 +278,7 @@ void RegisterRampKinds() {
     if (registered) return;
     registered = true;
     RegisterRampTemplates();
-    TrackParts::RegisterLevelKind<RampConfig>("ramp", ReadRamp, BuildRamp);
+    TrackParts::RegisterLevelKind<RampConfig>("ramp", ReadRamp, BuildRampKind);
     TrackParts::RegisterLevelKind<DropConfig>("drop", ReadDrop, BuildDrop);
     TrackParts::RegisterLevelKind<DeckConfig>("deck", ReadDeck, BuildDeck);
     TrackParts::RegisterLevelKind<RailsConfig>("rails", ReadRails, BuildRails);

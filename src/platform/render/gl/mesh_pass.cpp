@@ -15,7 +15,7 @@ namespace platform::gl {
 
 namespace {
 
-const char* const kVertex = R"(#version 330 core
+const char* const kMeshVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -35,7 +35,7 @@ void main() {
 }
 )";
 
-const char* const kFragmentBody = R"(
+const char* const kMeshFragmentBody = R"(
 uniform vec4 uColor;
 uniform vec3 uEmission;
 uniform float uSpecular;
@@ -95,7 +95,7 @@ const Material& DefaultMaterial() {
 }  // namespace
 
 MeshPass::MeshPass(MeshCache& meshes, TextureCache& textures) : _meshes(meshes), _textures(textures) {
-    _program.Build("mesh", kVertex, std::string("#version 330 core\n") + kFogGlsl + kFragmentBody);
+    _program.Build("mesh", kMeshVertex, std::string("#version 330 core\n") + kFogGlsl + kMeshFragmentBody);
     _at.model = _program.Location("uModel");
     _at.normalMatrix = _program.Location("uNormalMatrix");
     _at.viewProjection = _program.Location("uViewProjection");

@@ -13,7 +13,7 @@ namespace platform::gl {
 
 namespace {
 
-const char* const kVertex = R"(#version 330 core
+const char* const kParticleVertex = R"(#version 330 core
 layout(location = 0) in vec4 aPositionSize;
 layout(location = 1) in vec4 aColor;
 layout(location = 2) in float aShape;
@@ -35,7 +35,7 @@ void main() {
 }
 )";
 
-const char* const kFragmentBody = R"(
+const char* const kParticleFragmentBody = R"(
 in vec2 vCorner;
 in vec4 vColor;
 in float vShape;
@@ -55,7 +55,7 @@ void main() {
 }  // namespace
 
 ParticlePass::ParticlePass() {
-    _program.Build("particles", kVertex, std::string("#version 330 core\n") + kFogGlsl + kFragmentBody);
+    _program.Build("particles", kParticleVertex, std::string("#version 330 core\n") + kFogGlsl + kParticleFragmentBody);
     _viewProjection = _program.Location("uViewProjection");
     _cameraRight = _program.Location("uCameraRight");
     _cameraUp = _program.Location("uCameraUp");

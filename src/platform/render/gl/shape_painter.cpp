@@ -16,7 +16,7 @@ struct ShapeVertex {
     glm::vec2 uv;
 };
 
-const char* const kVertex = R"(#version 330 core
+const char* const kShapeVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aLocal;
 layout(location = 2) in vec2 aUv;
@@ -32,7 +32,7 @@ void main() {
 }
 )";
 
-const char* const kFragmentBody = R"(
+const char* const kShapeFragmentBody = R"(
 uniform vec4 uColor;
 uniform vec2 uHalfSize;
 uniform float uRadius;
@@ -68,7 +68,7 @@ void main() {
 }  // namespace
 
 ShapePainter::ShapePainter() {
-    _program.Build("shape", kVertex, std::string("#version 330 core\n") + kFogGlsl + kFragmentBody);
+    _program.Build("shape", kShapeVertex, std::string("#version 330 core\n") + kFogGlsl + kShapeFragmentBody);
     _at.matrix = _program.Location("uMatrix");
     _at.color = _program.Location("uColor");
     _at.halfSize = _program.Location("uHalfSize");

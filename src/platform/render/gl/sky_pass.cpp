@@ -9,7 +9,7 @@ namespace platform::gl {
 namespace {
 // The far-plane point under each corner, minus the camera, interpolates exactly across the
 // screen, so the view direction comes from the vertices.
-const char* const kVertex = R"(#version 330 core
+const char* const kSkyVertex = R"(#version 330 core
 uniform mat4 uInverseViewProjection;
 uniform vec3 uCameraPosition;
 out vec3 vDirection;
@@ -21,7 +21,7 @@ void main() {
 }
 )";
 
-const char* const kFragment = R"(#version 330 core
+const char* const kSkyFragment = R"(#version 330 core
 uniform vec3 uTop;
 uniform vec3 uHorizon;
 in vec3 vDirection;
@@ -40,7 +40,7 @@ void main() {
 }  // namespace
 
 SkyPass::SkyPass() {
-    _program.Build("sky", kVertex, kFragment);
+    _program.Build("sky", kSkyVertex, kSkyFragment);
     _inverseViewProjection = _program.Location("uInverseViewProjection");
     _cameraPosition = _program.Location("uCameraPosition");
     _top = _program.Location("uTop");

@@ -10,7 +10,7 @@ namespace platform::gl {
 
 namespace {
 
-const char* const kVertex = R"(#version 330 core
+const char* const kTextVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 uniform mat4 uMatrix;
@@ -23,7 +23,7 @@ void main() {
 }
 )";
 
-const char* const kFragmentBody = R"(
+const char* const kTextFragmentBody = R"(
 uniform sampler2D uAtlas;
 uniform vec4 uColor;
 uniform vec4 uOutlineColor;
@@ -55,7 +55,7 @@ void main() {
 }  // namespace
 
 TextPainter::TextPainter() {
-    _program.Build("text", kVertex, std::string("#version 330 core\n") + kFogGlsl + kFragmentBody);
+    _program.Build("text", kTextVertex, std::string("#version 330 core\n") + kFogGlsl + kTextFragmentBody);
     _at.matrix = _program.Location("uMatrix");
     _at.color = _program.Location("uColor");
     _at.outlineColor = _program.Location("uOutlineColor");
