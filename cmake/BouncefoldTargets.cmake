@@ -5,6 +5,7 @@ option(BF_SKIP_INCOMPLETE "Skip targets with missing source files (development o
 # out of "all" and pulled in by the tests that need them.
 option(BF_UNIT_TESTS_ONLY "Build only the tests labelled unit (and the libraries they use)" OFF)
 option(BF_TEST_PCH "Compile the tests with one shared precompiled header" ON)
+option(BF_UNITY_TESTS "Compile each test program in batches of four of its files (unity build)" ON)
 option(BF_UNITY_LIBRARIES "Compile each library in batches of its source files (unity build; much faster from clean)" ON)
 
 function(bf_sources_complete out)
@@ -88,6 +89,9 @@ function(bf_test name)
   add_executable(${name} ${ARG_SOURCES})
   bf_test_settings(${name})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest_main)
+  if(BF_UNITY_TESTS)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 4)
+  endif()
   if(BF_TEST_PCH)
     bf_test_precompiled_headers()
     target_precompile_headers(${name} REUSE_FROM bf_test_pch)

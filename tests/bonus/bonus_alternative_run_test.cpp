@@ -15,7 +15,7 @@ namespace {
 using bonus_test::BonusScene;
 using bonus_test::Rules;
 
-struct WallReport {
+struct AlternativeWallReport {
     int number;
     bool success;
     bool powerWall;
@@ -33,7 +33,7 @@ protected:
             });
         }
     }
-    std::vector<WallReport> reports;
+    std::vector<AlternativeWallReport> reports;
 };
 
 TEST_F(BonusAlternativeRun, LevelTenPaysFiveWallsAndStopsAtTheSixth) {
@@ -103,7 +103,7 @@ TEST_F(BonusAlternativeRun, PowerSmashesTheFirstWallsForFreeThenTheSpeedFalls) {
     // Through the six power walls (the sixth at slot 5, 60 units in).
     runtime->StepUntil([&] { return reports.size() >= 6; }, 600);
     ASSERT_EQ(reports.size(), 6u);
-    for (const WallReport& report : reports) {
+    for (const AlternativeWallReport& report : reports) {
         EXPECT_TRUE(report.powerWall);
         EXPECT_TRUE(report.success);
         EXPECT_EQ(report.levelAfter, 40) << "power walls cost nothing";

@@ -15,7 +15,7 @@ using bonus_test::BonusScene;
 using bonus_test::Rules;
 
 // What the walls reported, in order, with the ball's speed and level right after each.
-struct WallReport {
+struct DefaultWallReport {
     int number;
     bool success;
     float speedAfter;
@@ -31,7 +31,7 @@ protected:
             });
         }
     }
-    std::vector<WallReport> reports;
+    std::vector<DefaultWallReport> reports;
 };
 
 TEST_F(BonusDefaultRun, EntryLevelTwelveBreaksSixWallsAndStopsAtFourteen) {
@@ -113,7 +113,7 @@ TEST_F(BonusDefaultRun, StrongBallReachesTheEndOnce) {
     EnterStage();
     RunUntilWon();
     EXPECT_EQ(reports.size(), 15u) << "walls 2 to 56, then the end";
-    for (const WallReport& report : reports) EXPECT_TRUE(report.success) << report.number;
+    for (const DefaultWallReport& report : reports) EXPECT_TRUE(report.success) << report.number;
     EXPECT_TRUE(Rules()->bonusEnd->HasArrived());
     EXPECT_EQ(EventCount("bonus_podium_enter"), 1) << "the end was placed twice and reacts once";
     EXPECT_EQ(score->LevelScore(), 150);

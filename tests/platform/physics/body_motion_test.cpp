@@ -10,7 +10,6 @@
 namespace physics_test {
 namespace {
 
-constexpr float kStep = 1.0f / 60.0f;
 
 BodyId FreeBall(PhysicsWorld& world, glm::vec3 position, bool useGravity, float mass = 1.0f) {
     BodyDesc desc;

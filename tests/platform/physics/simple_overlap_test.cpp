@@ -114,10 +114,14 @@ TEST(SimpleOverlap, SweptSphereMeetsWhatItPassesOnTheWay) {
         const auto hit = SweptSphereHit(c.from, c.to, 0.5f, c.target);
         ASSERT_EQ(hit.has_value(), c.hits);
         if (!hit) continue;
-        if (c.fraction >= 0.0f) EXPECT_NEAR(hit->fraction, c.fraction, 1e-4f);
+        if (c.fraction >= 0.0f) {
+            EXPECT_NEAR(hit->fraction, c.fraction, 1e-4f);
+        }
         // Where it first touches, the sphere's surface meets the target's.
         const glm::vec3 centre = glm::mix(c.from, c.to, hit->fraction);
-        if (hit->fraction > 0.0f) EXPECT_NEAR(glm::length(centre - hit->point), 0.5f, 1e-3f);
+        if (hit->fraction > 0.0f) {
+            EXPECT_NEAR(glm::length(centre - hit->point), 0.5f, 1e-3f);
+        }
         EXPECT_GT(glm::dot(hit->normal, c.from - c.to), 0.0f) << "normal faces the sphere's way back";
     }
 }

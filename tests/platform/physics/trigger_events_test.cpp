@@ -11,7 +11,6 @@
 namespace physics_test {
 namespace {
 
-constexpr float kStep = 1.0f / 60.0f;
 constexpr float kGateHalfThickness = 0.05f;  // the gate is 0.1 thick along z
 constexpr float kBallRadius = 0.1f;
 constexpr float kStartZ = -3.013f;  // no step lands exactly on a boundary

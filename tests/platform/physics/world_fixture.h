@@ -13,6 +13,8 @@ namespace physics_test {
 
 using namespace platform;
 
+constexpr float kStep = 1.0f / 60.0f;  // the worlds' fixed step, seconds
+
 inline BodyId Body(PhysicsWorld& world, BodyType type, glm::vec3 position, ColliderDesc collider,
                    int layer = 0) {
     BodyDesc desc;

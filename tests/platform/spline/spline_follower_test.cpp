@@ -17,11 +17,7 @@ using platform::SplineDirection;
 using platform::SplineFollower;
 using platform::SplineSample;
 
-void ExpectNear(const glm::vec3& actual, const glm::vec3& expected, float tolerance, const char* what = "") {
-    EXPECT_LE(glm::length(actual - expected), tolerance)
-        << what << ": (" << actual.x << ", " << actual.y << ", " << actual.z << ") vs (" << expected.x << ", "
-        << expected.y << ", " << expected.z << ")";
-}
+using spline_test::ExpectNear;
 
 class SplineFollowerTest : public ::testing::Test {
 protected:

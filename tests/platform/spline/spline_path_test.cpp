@@ -15,11 +15,7 @@ using platform::SplinePath;
 using platform::SplineSample;
 using spline_test::kPi;
 
-void ExpectNear(const glm::vec3& actual, const glm::vec3& expected, float tolerance, const char* what) {
-    EXPECT_LE(glm::length(actual - expected), tolerance)
-        << what << ": (" << actual.x << ", " << actual.y << ", " << actual.z << ") vs (" << expected.x << ", "
-        << expected.y << ", " << expected.z << ")";
-}
+using spline_test::ExpectNear;
 
 void ExpectOrthonormalFrame(const SplineSample& sample) {
     EXPECT_NEAR(glm::length(sample.forward), 1.0f, 1e-4f);

@@ -12,11 +12,7 @@ using platform::SplineComputer;
 using platform::SplinePlaceMode;
 using platform::SplinePositioner;
 
-void ExpectNear(const glm::vec3& actual, const glm::vec3& expected, float tolerance, const char* what = "") {
-    EXPECT_LE(glm::length(actual - expected), tolerance)
-        << what << ": (" << actual.x << ", " << actual.y << ", " << actual.z << ") vs (" << expected.x << ", "
-        << expected.y << ", " << expected.z << ")";
-}
+using spline_test::ExpectNear;
 
 class SplinePositionerTest : public ::testing::Test {
 protected:

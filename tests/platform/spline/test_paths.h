@@ -1,4 +1,6 @@
 #pragma once
+
+#include <gtest/gtest.h>
 // Paths with known geometry for the spline tests.
 
 #include <cmath>
@@ -49,6 +51,13 @@ inline std::vector<glm::vec3> Winding(int pointCount, float step) {
                               step * std::cos(heading));
     }
     return points;
+}
+
+// Fails the test when `actual` lies further than `tolerance` from `expected`, naming `what`.
+inline void ExpectNear(const glm::vec3& actual, const glm::vec3& expected, float tolerance, const char* what = "") {
+    EXPECT_LE(glm::length(actual - expected), tolerance)
+        << what << ": (" << actual.x << ", " << actual.y << ", " << actual.z << ") vs (" << expected.x << ", "
+        << expected.y << ", " << expected.z << ")";
 }
 
 }  // namespace spline_test

@@ -16,10 +16,7 @@ namespace {
 
 using testing_support::UiTest;
 
-std::string NameAt(const platform::ui::UiSystem& ui, glm::vec2 p) {
-    const platform::ui::Graphic* hit = ui.HitTest(p);
-    return hit ? hit->gameObject().name() : "";
-}
+using testing_support::NameAt;
 
 // Screen 1080 x 1920, so reference units are pixels: a base panel fills the middle and a
 // popup lies over its centre.

@@ -17,6 +17,12 @@
 
 namespace testing_support {
 
+// The name of the object whose graphic answers a hit test at `p` ("" for none).
+inline std::string NameAt(const platform::ui::UiSystem& ui, glm::vec2 p) {
+    const platform::ui::Graphic* hit = ui.HitTest(p);
+    return hit ? hit->gameObject().name() : "";
+}
+
 class UiTest : public ::testing::Test {
 protected:
     platform::ui::Canvas& MakeCanvas(int sortingOrder = 0, const std::string& name = "Canvas") {

@@ -15,10 +15,7 @@ namespace {
 using platform::ui::ElementLayout;
 using testing_support::UiTest;
 
-std::string NameAt(const platform::ui::UiSystem& ui, glm::vec2 p) {
-    const platform::ui::Graphic* hit = ui.HitTest(p);
-    return hit ? hit->gameObject().name() : "";
-}
+using testing_support::NameAt;
 
 // Screen 1080 x 1920, so reference units are pixels; every box is centred on the screen.
 class HitTestTest : public UiTest {
