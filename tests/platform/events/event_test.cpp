@@ -10,8 +10,13 @@ namespace {
 TEST(Event, HandlersRunInOrderAndUnsubscribeRemovesExactlyOne) {
     platform::Event<int> event;
     std::vector<std::string> calls;
-    auto a = event.Subscribe([&](int v) { calls.push_back("a" + std::to_string(v)); });
-    event.Subscribe([&](int v) { calls.push_back("b" + std::to_string(v)); });
+    auto tagged = [](char tag, int v) {
+        std::string text(1, tag);
+        text += std::to_string(v);
+        return text;
+    };
+    auto a = event.Subscribe([&](int v) { calls.push_back(tagged('a', v)); });
+    event.Subscribe([&](int v) { calls.push_back(tagged('b', v)); });
     event.Raise(1);
     event.Unsubscribe(a);
     event.Raise(2);
