@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/physics/explosion_force.h"
+#include "platform/physics/simple_overlap.h"
 
 namespace platform {
 
@@ -12,7 +13,8 @@ namespace {
 // Inverse inertia about the box's own axes for a solid box of `mass`.
 glm::vec3 InverseBoxInertia(float mass, const glm::vec3& half) {
     const glm::vec3 size2 = 4.0f * half * half;
-    const glm::vec3 inertia = mass / 12.0f * glm::vec3(size2.y + size2.z, size2.x + size2.z, size2.x + size2.y);
+    const glm::vec3 inertia =
+        mass / 12.0f * glm::vec3(size2.y + size2.z, size2.x + size2.z, size2.x + size2.y);
     return glm::vec3(inertia.x > 0.0f ? 1.0f / inertia.x : 0.0f, inertia.y > 0.0f ? 1.0f / inertia.y : 0.0f,
                      inertia.z > 0.0f ? 1.0f / inertia.z : 0.0f);
 }
@@ -32,7 +34,8 @@ float EffectiveInverseMass(float inverseMass, const glm::quat& rotation, const g
 
 }  // namespace
 
-void BallisticBody::Place(const glm::vec3& position, const glm::quat& rotation, const glm::vec3& halfExtents) {
+void BallisticBody::Place(const glm::vec3& position, const glm::quat& rotation,
+                          const glm::vec3& halfExtents) {
     _position = position;
     _rotation = glm::normalize(rotation);
     _halfExtents = glm::abs(halfExtents);
@@ -58,15 +61,11 @@ void BallisticBody::AddVelocityChange(const glm::vec3& change) {
     WakeUp();
 }
 
-glm::vec3 BallisticBody::ClosestPoint(const glm::vec3& point) const {
-    const glm::vec3 local = glm::inverse(_rotation) * (point - _position);
-    return _position + _rotation * glm::clamp(local, -_halfExtents, _halfExtents);
-}
-
 void BallisticBody::AddExplosionVelocityChange(float force, const glm::vec3& centre, float radius,
                                                float upwardsModifier) {
-    const auto push =
-        physics_detail::ExplosionPush(force, centre, radius, upwardsModifier, _position, ClosestPoint(centre));
+    const auto push = physics_detail::ExplosionPush(
+        force, centre, radius, upwardsModifier, _position,
+        physics_detail::ClosestPointOnBox(_position, _rotation, _halfExtents, centre));
     if (push) AddVelocityChange(*push);
 }
 
@@ -96,7 +95,8 @@ void BallisticBody::ResolveGroundContact() {
     const BallisticGround& g = _ground;
     if (g.halfSize.x <= 0.0f || g.halfSize.y <= 0.0f) return;
     const glm::vec3 offset = _position - g.centre;
-    if (std::abs(glm::dot(offset, g.right)) > g.halfSize.x || std::abs(glm::dot(offset, g.forward)) > g.halfSize.y)
+    if (std::abs(glm::dot(offset, g.right)) > g.halfSize.x ||
+        std::abs(glm::dot(offset, g.forward)) > g.halfSize.y)
         return;
     // Nothing can touch while the centre is higher than the box's reach.
     const float centreHeight = glm::dot(offset, g.up);
@@ -110,7 +110,8 @@ void BallisticBody::ResolveGroundContact() {
     float depth = 0.0f;
     int under = 0;
     for (int corner = 0; corner < 8; ++corner) {
-        const glm::vec3 sign((corner & 1) ? 1.0f : -1.0f, (corner & 2) ? 1.0f : -1.0f, (corner & 4) ? 1.0f : -1.0f);
+        const glm::vec3 sign((corner & 1) ? 1.0f : -1.0f, (corner & 2) ? 1.0f : -1.0f,
+                             (corner & 4) ? 1.0f : -1.0f);
         const float height = centreHeight + glm::dot(sign, axisHeights);
         if (height >= 0.0f) continue;
         depth = std::min(depth, height);
@@ -129,14 +130,15 @@ void BallisticBody::ResolveGroundContact() {
     if (intoGround >= 0.0f) return;
     // Slow landings do not bounce, so a box settles instead of chattering on the ground.
     const float bounce = intoGround < -kBounceSpeed ? restitution : 0.0f;
-    const float normalImpulse =
-        -(1.0f + bounce) * intoGround / EffectiveInverseMass(inverseMass, _rotation, inverseInertia, arm, g.up);
+    const float normalImpulse = -(1.0f + bounce) * intoGround /
+                                EffectiveInverseMass(inverseMass, _rotation, inverseInertia, arm, g.up);
     glm::vec3 impulse = g.up * normalImpulse;
     const glm::vec3 sliding = pointVelocity - g.up * intoGround;
     const float slidingSpeed = glm::length(sliding);
     if (slidingSpeed > 1e-5f) {
         const glm::vec3 direction = sliding / slidingSpeed;
-        const float stop = slidingSpeed / EffectiveInverseMass(inverseMass, _rotation, inverseInertia, arm, direction);
+        const float stop =
+            slidingSpeed / EffectiveInverseMass(inverseMass, _rotation, inverseInertia, arm, direction);
         impulse -= direction * std::min(stop, friction * normalImpulse);
     }
     _velocity += impulse * inverseMass;
@@ -149,7 +151,8 @@ void BallisticBody::DampOnGround(float seconds) {
 
 void BallisticBody::UpdateRest(float seconds) {
     const float slow = kSleepSpeed * kSleepSpeed;
-    if (_touching && glm::dot(_velocity, _velocity) < slow && glm::dot(_angularVelocity, _angularVelocity) < slow) {
+    if (_touching && glm::dot(_velocity, _velocity) < slow &&
+        glm::dot(_angularVelocity, _angularVelocity) < slow) {
         _restSeconds += seconds;
         if (_restSeconds >= kSecondsToSleep) Sleep();
     } else {

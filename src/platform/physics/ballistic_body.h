@@ -13,8 +13,8 @@
 //
 // Ground contact: the deepest corner of the box below the ground's plane is pushed out and
 // takes an impulse with restitution and Coulomb friction (so boxes bounce, slide and tip
-// over); spin dies away while the box touches the ground. The ground reaches only over its rectangle: a body whose centre is outside it falls
-// on past the plane.
+// over); spin dies away while the box touches the ground. The ground reaches only over its
+// rectangle: a body whose centre is outside it falls on past the plane.
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -32,17 +32,17 @@ struct BallisticGround {
 
 class BallisticBody {
 public:
-    static constexpr float kSleepSpeed = 0.15f;     // units/s and radians/s
+    static constexpr float kSleepSpeed = 0.15f;  // units/s and radians/s
     static constexpr float kSecondsToSleep = 0.2f;
     static constexpr float kBounceSpeed = 1.0f;           // slower landings do not bounce
     static constexpr float kGroundAngularDamping = 4.0f;  // share of spin lost per second on the ground
 
     // Authored.
-    float mass = 1.0f;        // kg, positive
-    float drag = 0.0f;        // fraction of linear speed lost per second, 0..1
+    float mass = 1.0f;  // kg, positive
+    float drag = 0.0f;  // fraction of linear speed lost per second, 0..1
     float angularDrag = 0.05f;
-    float restitution = 0.2f; // of the speed into the ground
-    float friction = 0.5f;    // Coulomb coefficient against the ground
+    float restitution = 0.2f;  // of the speed into the ground
+    float friction = 0.5f;     // Coulomb coefficient against the ground
 
     // Puts the body at a pose with the half extents of its box (world units), at rest.
     void Place(const glm::vec3& position, const glm::quat& rotation, const glm::vec3& halfExtents);
@@ -65,10 +65,14 @@ public:
     void AddVelocityChange(const glm::vec3& change);
     // The push of an explosion (see explosion_force.h) as a velocity change: reaches the body
     // when the closest point of its box lies within `radius` of `centre`.
-    void AddExplosionVelocityChange(float force, const glm::vec3& centre, float radius, float upwardsModifier);
+    void AddExplosionVelocityChange(float force, const glm::vec3& centre, float radius,
+                                    float upwardsModifier);
 
     void Sleep();
-    void WakeUp() { _asleep = false; _restSeconds = 0.0f; }
+    void WakeUp() {
+        _asleep = false;
+        _restSeconds = 0.0f;
+    }
     bool IsSleeping() const { return _asleep; }
     bool touchingGround() const { return _touching; }
 
@@ -79,7 +83,6 @@ public:
     const glm::quat& rotation() const { return _rotation; }
 
 private:
-    glm::vec3 ClosestPoint(const glm::vec3& point) const;
     void ResolveGroundContact();
     void DampOnGround(float seconds);
     void UpdateRest(float seconds);

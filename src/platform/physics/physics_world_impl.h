@@ -14,6 +14,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "platform/physics/bullet_shapes.h"
 #include "platform/physics/contact_tracker.h"
 #include "platform/physics/physics_world.h"
+#include "platform/physics/simple_overlap.h"
 
 namespace platform::physics_detail {
 
@@ -120,15 +122,15 @@ public:
     void StartStep();
     void FinishMotion();
     void GatherTriggerOverlaps();
-    // A trigger pair of one sphere and one sphere or box, tested exactly without the
-    // library's convex solver and reported when touching; false (nothing done) for any
-    // other pair of shapes.
+    // A trigger pair of one sphere and one sphere or box (`shapeA` is a's simple shape, if
+    // it has one), tested exactly without the library's convex solver and reported when
+    // touching; false (nothing done) for any other pair of shapes.
+    bool ReportSimpleOverlap(const std::optional<physics_detail::SimpleShape>& shapeA, const ObjectLink& linkA,
+                             const btCollisionObject& b, const ObjectLink& linkB, bool reportStay);
     // The sweep of a sphere collider from `start` to `end`: spheres and boxes in its way are
     // met exactly, other shapes through the library's convex cast.
     void SweepSphere(const btSphereShape& sphere, const btTransform& start, const btTransform& end,
                      btCollisionWorld::ConvexResultCallback& collector);
-    bool ReportSimpleOverlap(const btCollisionObject& a, const ObjectLink& linkA, const btCollisionObject& b,
-                             const ObjectLink& linkB, bool reportStay);
     void GatherSweeps();
     void GatherSolidContacts();
     void EmitEvents(const std::vector<physics_detail::TrackedEvent>& tracked);

@@ -52,25 +52,15 @@ Separation SphereFromBox(const SimpleShape& sphere, const SimpleShape& box) {
     return s;
 }
 
-// How far `point` lies from `shape`'s surface (negative inside a sphere; 0 inside a box),
-// with the nearest surface point.
-float DistanceFrom(const SimpleShape& shape, const glm::vec3& point, glm::vec3& nearest) {
-    if (shape.kind == Kind::Sphere) {
-        const glm::vec3 between = point - shape.centre;
-        const float length = glm::length(between);
-        const glm::vec3 direction = length > 1e-6f ? between / length : glm::vec3(0.0f, 1.0f, 0.0f);
-        nearest = shape.centre + direction * shape.radius;
-        return length - shape.radius;
-    }
-    const glm::vec3 local = glm::inverse(shape.rotation) * (point - shape.centre);
-    const glm::vec3 clamped = glm::clamp(local, -shape.halfExtents, shape.halfExtents);
-    nearest = shape.centre + shape.rotation * clamped;
-    return glm::length(local - clamped);
+// The point of `shape`'s surface nearest to `point` (for a box, `point` itself inside it).
+glm::vec3 NearestPointOn(const SimpleShape& shape, const glm::vec3& point) {
+    if (shape.kind == Kind::Box)
+        return ClosestPointOnBox(shape.centre, shape.rotation, shape.halfExtents, point);
+    const glm::vec3 between = point - shape.centre;
+    const float length = glm::length(between);
+    const glm::vec3 direction = length > 1e-6f ? between / length : glm::vec3(0.0f, 1.0f, 0.0f);
+    return shape.centre + direction * shape.radius;
 }
-
-}  // namespace
-
-namespace {
 
 // The first t in [low, high] where a t^2 + b t + c <= 0 (a >= 0), if any.
 std::optional<float> FirstWithin(float a, float b, float c, float low, float high) {
@@ -133,6 +123,12 @@ std::optional<float> FirstTouchOfBox(const glm::vec3& from, const glm::vec3& way
 
 }  // namespace
 
+glm::vec3 ClosestPointOnBox(const glm::vec3& centre, const glm::quat& rotation, const glm::vec3& halfExtents,
+                            const glm::vec3& point) {
+    const glm::vec3 local = glm::inverse(rotation) * (point - centre);
+    return centre + rotation * glm::clamp(local, -halfExtents, halfExtents);
+}
+
 std::optional<SweptHit> SweptSphereHit(const glm::vec3& from, const glm::vec3& to, float radius,
                                        const SimpleShape& target) {
     const glm::vec3 way = to - from;
@@ -140,8 +136,8 @@ std::optional<SweptHit> SweptSphereHit(const glm::vec3& from, const glm::vec3& t
     if (target.kind == Kind::Sphere) {
         const glm::vec3 offset = from - target.centre;
         const float reach = radius + target.radius;
-        fraction = FirstWithin(glm::dot(way, way), 2.0f * glm::dot(way, offset), glm::dot(offset, offset) - reach * reach,
-                               0.0f, 1.0f);
+        fraction = FirstWithin(glm::dot(way, way), 2.0f * glm::dot(way, offset),
+                               glm::dot(offset, offset) - reach * reach, 0.0f, 1.0f);
     } else {
         fraction = FirstTouchOfBox(from, way, radius, target);
     }
@@ -149,14 +145,12 @@ std::optional<SweptHit> SweptSphereHit(const glm::vec3& from, const glm::vec3& t
     SweptHit hit;
     hit.fraction = *fraction;
     const glm::vec3 centre = from + way * *fraction;
-    glm::vec3 nearest;
-    DistanceFrom(target, centre, nearest);
-    hit.point = nearest;
-    const glm::vec3 away = centre - nearest;
+    hit.point = NearestPointOn(target, centre);
+    const glm::vec3 away = centre - hit.point;
     const float length = glm::length(away);
     const float wayLength = glm::length(way);
-    hit.normal = length > 1e-6f ? away / length
-                                : (wayLength > 1e-6f ? -way / wayLength : glm::vec3(0.0f, 1.0f, 0.0f));
+    hit.normal =
+        length > 1e-6f ? away / length : (wayLength > 1e-6f ? -way / wayLength : glm::vec3(0.0f, 1.0f, 0.0f));
     return hit;
 }
 

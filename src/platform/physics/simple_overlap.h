@@ -21,6 +21,11 @@ struct SimpleShape {
     float radius = 0.0f;                         // spheres only
 };
 
+// The point of a box (its centre, rotation and half extents) nearest to `point`; `point`
+// itself when it lies inside.
+glm::vec3 ClosestPointOnBox(const glm::vec3& centre, const glm::quat& rotation, const glm::vec3& halfExtents,
+                            const glm::vec3& point);
+
 // True when `a` and `b` are no further apart than `tolerance` (overlapping counts); `sample`
 // then holds the point on b's surface and the normal from b towards a. Both boxes: false.
 bool SimpleShapesTouch(const SimpleShape& a, const SimpleShape& b, float tolerance, ContactSample& sample);

@@ -46,8 +46,7 @@ std::optional<physics_detail::SimpleShape> SimpleShapeOf(const btCollisionObject
         case BOX_SHAPE_PROXYTYPE: {
             simple.kind = physics_detail::SimpleShape::Kind::Box;
             simple.halfExtents = ToGlm(static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin());
-            const btQuaternion turn = pose.getRotation();
-            simple.rotation = glm::quat(turn.getW(), turn.getX(), turn.getY(), turn.getZ());
+            simple.rotation = ToGlm(pose.getRotation());
             return simple;
         }
         default:
@@ -222,6 +221,7 @@ void PhysicsWorld::Impl::GatherTriggerOverlaps() {
             const ObjectLink& link = *LinkOf(&object);
             const btBroadphaseProxy* proxy = object.getBroadphaseHandle();
             if (!proxy) return;
+            const auto simpleShape = SimpleShapeOf(object);
             neighbours.clear();
             NeighbourCollector collect(neighbours);
             broadphase->aabbTest(proxy->m_aabbMin, proxy->m_aabbMax, collect);
@@ -233,7 +233,7 @@ void PhysicsWorld::Impl::GatherTriggerOverlaps() {
                 if (NeedsRetest(*otherLink->body) && otherLink->body->id.value < body->id.value) continue;
                 if (!LinksInteract(link, *otherLink)) continue;
                 const bool reportStay = IsAwake(*body) || IsAwake(*otherLink->body);
-                if (ReportSimpleOverlap(object, link, *other, *otherLink, reportStay)) continue;
+                if (ReportSimpleOverlap(simpleShape, link, *other, *otherLink, reportStay)) continue;
                 OverlapCollector collector(tracker, reportStay);
                 world->contactPairTest(&object, other, collector);
             }
@@ -263,10 +263,10 @@ void PhysicsWorld::Impl::GatherTriggerOverlaps() {
     }
 }
 
-bool PhysicsWorld::Impl::ReportSimpleOverlap(const btCollisionObject& a, const ObjectLink& linkA,
-                                             const btCollisionObject& b, const ObjectLink& linkB, bool reportStay) {
+bool PhysicsWorld::Impl::ReportSimpleOverlap(const std::optional<physics_detail::SimpleShape>& shapeA,
+                                             const ObjectLink& linkA, const btCollisionObject& b,
+                                             const ObjectLink& linkB, bool reportStay) {
     using Kind = physics_detail::SimpleShape::Kind;
-    const auto shapeA = SimpleShapeOf(a);
     if (!shapeA) return false;
     const auto shapeB = SimpleShapeOf(b);
     if (!shapeB || (shapeA->kind == Kind::Box && shapeB->kind == Kind::Box)) return false;
@@ -300,8 +300,8 @@ void PhysicsWorld::Impl::GatherSweeps() {
     }
 }
 
-void PhysicsWorld::Impl::SweepSphere(const btSphereShape& sphere, const btTransform& start, const btTransform& end,
-                                     btCollisionWorld::ConvexResultCallback& collector) {
+void PhysicsWorld::Impl::SweepSphere(const btSphereShape& sphere, const btTransform& start,
+                                     const btTransform& end, btCollisionWorld::ConvexResultCallback& collector) {
     const btScalar radius = sphere.getRadius();
     const btVector3 reach(radius, radius, radius);
     btVector3 low = start.getOrigin();
@@ -324,7 +324,8 @@ void PhysicsWorld::Impl::SweepSphere(const btSphereShape& sphere, const btTransf
         }
         const auto hit = physics_detail::SweptSphereHit(from, to, radius, *target);
         if (!hit) continue;
-        btCollisionWorld::LocalConvexResult result(other, nullptr, ToBt(hit->normal), ToBt(hit->point), hit->fraction);
+        btCollisionWorld::LocalConvexResult result(other, nullptr, ToBt(hit->normal), ToBt(hit->point),
+                                                   hit->fraction);
         collector.addSingleResult(result, true);
     }
 }
