@@ -135,7 +135,10 @@ void BonusCube::FixedUpdate() {
             transform().SetPositionAndRotation(_rigidbody.position(), _rigidbody.rotation());
         }
     }
-    if (!_isDebris) return;
+    if (!_isDebris) {
+        FollowBody();  // a loose piece woken in its wall leaves the fixed step once at rest again
+        return;
+    }
     _debrisSeconds += platform::Time::fixedDeltaTime();
     const bool asleep = _debrisSeconds > 0.1f && _rigidbody.IsSleeping();
     const bool fallen = transform().position().y < _baseHeight - fallLimit;

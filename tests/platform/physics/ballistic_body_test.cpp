@@ -44,7 +44,8 @@ TEST(BallisticBody, LandsOnItsGroundAndFallsAsleepThere) {
     const Case cases[] = {
         {"dropped flat", kIdentity, glm::vec3(0.0f)},
         {"thrown sideways", kIdentity, glm::vec3(2.0f, 3.0f, 1.0f)},
-        {"dropped on an edge", glm::angleAxis(glm::radians(40.0f), glm::vec3(0.0f, 0.0f, 1.0f)), glm::vec3(0.0f)},
+        {"dropped on an edge", glm::angleAxis(glm::radians(40.0f), glm::vec3(0.0f, 0.0f, 1.0f)),
+         glm::vec3(0.0f)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

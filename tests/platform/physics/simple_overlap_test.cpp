@@ -70,15 +70,18 @@ TEST(SimpleOverlap, TouchingIsDecidedByTheTrueDistance) {
 TEST(SimpleOverlap, SampleLiesOnTheSecondShapeAndPointsTowardsTheFirst) {
     ContactSample sample;
     // Sphere against a box face: point on the face, normal out of it towards the sphere.
-    ASSERT_TRUE(SimpleShapesTouch(Sphere({1.5f, 0.2f, 0}, 1), Box({0, 0, 0}, glm::vec3(1.0f)), kTolerance, sample));
+    ASSERT_TRUE(
+        SimpleShapesTouch(Sphere({1.5f, 0.2f, 0}, 1), Box({0, 0, 0}, glm::vec3(1.0f)), kTolerance, sample));
     ExpectNear(sample.point, {1.0f, 0.2f, 0.0f});
     ExpectNear(sample.normal, {1.0f, 0.0f, 0.0f});
     // The same pair the other way round: point on the sphere, normal towards the box.
-    ASSERT_TRUE(SimpleShapesTouch(Box({0, 0, 0}, glm::vec3(1.0f)), Sphere({1.5f, 0.2f, 0}, 1), kTolerance, sample));
+    ASSERT_TRUE(
+        SimpleShapesTouch(Box({0, 0, 0}, glm::vec3(1.0f)), Sphere({1.5f, 0.2f, 0}, 1), kTolerance, sample));
     ExpectNear(sample.point, {0.5f, 0.2f, 0.0f});
     ExpectNear(sample.normal, {-1.0f, 0.0f, 0.0f});
     // A centre inside the box leaves through the nearest face (+y here).
-    ASSERT_TRUE(SimpleShapesTouch(Sphere({0.1f, 0.8f, 0}, 0.1f), Box({0, 0, 0}, glm::vec3(1.0f)), kTolerance, sample));
+    ASSERT_TRUE(SimpleShapesTouch(Sphere({0.1f, 0.8f, 0}, 0.1f), Box({0, 0, 0}, glm::vec3(1.0f)), kTolerance,
+                                  sample));
     ExpectNear(sample.point, {0.1f, 1.0f, 0.0f});
     ExpectNear(sample.normal, {0.0f, 1.0f, 0.0f});
     // Two spheres: point on the second, along the line of centres.
@@ -104,7 +107,11 @@ TEST(SimpleOverlap, SweptSphereMeetsWhatItPassesOnTheWay) {
         {"grazing the gate's edge", {2.4f, 0, 0}, {2.4f, 0, 10}, gate, true, (5.0f - 0.05f - 0.3f) / 10.0f},
         {"stops short of the gate", {0, 0, 0}, {0, 0, 4.0f}, gate, false, 0.0f},
         {"starts touching", {0, 0, 4.6f}, {0, 0, 9}, gate, true, 0.0f},
-        {"through a turned gate", {0, 0, 0}, {0, 0, 10}, Box({0, 0, 5}, glm::vec3(2.0f, 2.0f, 0.05f), 30.0f), true,
+        {"through a turned gate",
+         {0, 0, 0},
+         {0, 0, 10},
+         Box({0, 0, 5}, glm::vec3(2.0f, 2.0f, 0.05f), 30.0f),
+         true,
          -1.0f},
         {"through a sphere", {0, 0, 0}, {0, 0, 10}, Sphere({0, 0, 5}, 1.0f), true, 3.5f / 10.0f},
         {"beside a sphere", {0, 1.6f, 0}, {0, 1.6f, 10}, Sphere({0, 0, 5}, 1.0f), false, 0.0f},
@@ -128,7 +135,8 @@ TEST(SimpleOverlap, SweptSphereMeetsWhatItPassesOnTheWay) {
 
 TEST(SimpleOverlap, TwoBoxesAreLeftToTheGeneralTest) {
     ContactSample sample;
-    EXPECT_FALSE(SimpleShapesTouch(Box({0, 0, 0}, glm::vec3(1.0f)), Box({0.5f, 0, 0}, glm::vec3(1.0f)), kTolerance, sample));
+    EXPECT_FALSE(SimpleShapesTouch(Box({0, 0, 0}, glm::vec3(1.0f)), Box({0.5f, 0, 0}, glm::vec3(1.0f)),
+                                   kTolerance, sample));
 }
 
 }  // namespace

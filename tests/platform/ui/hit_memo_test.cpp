@@ -14,9 +14,8 @@
 
 namespace {
 
-using testing_support::UiTest;
-
 using testing_support::NameAt;
+using testing_support::UiTest;
 
 // Screen 1080 x 1920, so reference units are pixels: a base panel fills the middle and a
 // popup lies over its centre.

@@ -31,10 +31,7 @@ public:  // the change table below works on the fixture
         platform::ui::AddImage(popup, glm::vec4(1.0f));
     }
 
-    std::string NameAt(glm::vec2 p) const {
-        const platform::ui::Graphic* hit = ui.HitTest(p);
-        return hit ? hit->gameObject().name() : "";
-    }
+    std::string NameAt(glm::vec2 p) const { return testing_support::NameAt(ui, p); }
 
     // A list of two 100-unit rows hanging from y = 1660, clear of the base.
     platform::ui::VerticalLayoutGroup& MakeList() {

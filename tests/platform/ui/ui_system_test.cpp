@@ -13,9 +13,8 @@
 namespace {
 
 using platform::ui::ElementLayout;
-using testing_support::UiTest;
-
 using testing_support::NameAt;
+using testing_support::UiTest;
 
 // Screen 1080 x 1920, so reference units are pixels; every box is centred on the screen.
 class HitTestTest : public UiTest {
