@@ -12,10 +12,10 @@ struct Options {
     std::string dataDir;        // empty: the default data folder
     std::string remoteConfig;   // empty: remote-config.json in the data folder when present
     std::optional<uint64_t> seed;
-    std::optional<int64_t> frames;  // stop after this many frames
+    std::optional<int32_t> frames;  // stop after this many frames
     std::string screenshot;         // write the frame after `frames` as PNG and exit
     bool autoplay = false;          // the built-in bot plays
-    std::optional<int> levels;      // stop after this many levels have ended
+    std::optional<int32_t> levels;  // stop after this many levels have ended
     std::string report;             // one JSON line per ended level
 };
 

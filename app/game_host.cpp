@@ -145,6 +145,11 @@ int RunGame(const Options& options) {
             result.error = "only " + std::to_string(reporting.levelsEnded()) + " of " + std::to_string(*levelLimit) +
                            " levels ended within " + std::to_string(result.frames) + " frames";
         }
+        if (std::string error; !reporting.Close(error)) {
+            if (!result.error.empty()) PrintError(result.error);
+            result.error = error;
+            result.exitCode = 1;
+        }
         if (result.error.empty()) {
             reporting.PrintSummary();
             PrintSummary(result.frames);

@@ -33,10 +33,21 @@ void RunReporting::OnLevelEnded(const Game::LevelReport& report) {
     if (_out.is_open()) {
         _out << report.ToJsonLine() << '\n';
         _out.flush();
+        if (!_out) _writeFailed = true;
     } else {
         std::fprintf(stdout, "%s\n", report.ToText().c_str());
     }
     if (_levelLimit && _ended >= *_levelLimit) platform::Application::Quit(0);
+}
+
+bool RunReporting::Close(std::string& error) {
+    if (!_out.is_open()) return true;
+    _out.close();
+    if (_writeFailed || _out.fail()) {
+        error = "cannot write the report file '" + _reportFile + "' (is the disk full?); the report is incomplete";
+        return false;
+    }
+    return true;
 }
 
 void RunReporting::PrintSummary() const {

@@ -28,6 +28,9 @@ public:
     bool Open(std::string& error);
     void Attach(platform::Scene& scene);
     void PrintSummary() const;
+    // Closes the report file; false (with `error`) when any line could not be written
+    // (a full disk, /dev/full): the run must not end as a success with its report lost.
+    bool Close(std::string& error);
     int levelsEnded() const { return _ended; }
 
 private:
@@ -36,6 +39,7 @@ private:
     std::string _reportFile;
     std::optional<int> _levelLimit;
     std::ofstream _out;
+    bool _writeFailed = false;
     int _ended = 0;
     int _won = 0;
     int _moneyTotal = 0;

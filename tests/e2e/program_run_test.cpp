@@ -61,6 +61,60 @@ TEST(ProgramRun, SameSeedAndFlagsGiveIdenticalReports) {
     EXPECT_EQ(linesA[0].rfind("{\"level\":1,\"index\":0,\"random\":false,\"result\":", 0), 0u) << linesA[0];
 }
 
+// Every count follows one rule (1 to 2^31-1) and the seed another (0 to 2^64-1); a refusal
+// says so in words and never prints a number the user did not write.
+TEST(ProgramRun, CountsAndSeedFollowOneRule) {
+    struct Case {
+        std::vector<std::string> args;
+        bool accepted;
+    };
+    const std::vector<Case> cases = {
+        {{"--levels", "1"}, true},
+        {{"--levels", "2147483647"}, true},
+        {{"--frames", "2147483647"}, true},
+        {{"--levels", "0"}, false},
+        {{"--frames", "0"}, false},
+        {{"--levels", "2147483648"}, false},
+        {{"--frames", "99999999999999999999"}, false},
+        {{"--levels", "99999999999"}, false},
+        {{"--frames", "abc"}, false},
+        {{"--frames", "1.5"}, false},
+        {{"--levels", "+3"}, false},
+        {{"--levels", " 3"}, false},
+        {{"--seed", "0"}, true},
+        {{"--seed", "18446744073709551615"}, true},
+        {{"--seed", "18446744073709551616"}, false},
+        {{"--seed", "-1"}, false},
+        {{"--seed", "1e3"}, false},
+        {{"--data-dir", ""}, false},
+        {{"--report", ""}, false},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = c.args;
+        std::vector<char*> argv;
+        static std::string name = "bouncefold";
+        argv.push_back(name.data());
+        for (auto& a : args) argv.push_back(a.data());
+        const auto parsed = bouncefold_app::Parse(static_cast<int>(argv.size()), argv.data());
+        const std::string shown = c.args[0] + " '" + c.args[1] + "'";
+        EXPECT_EQ(parsed.options.has_value(), c.accepted) << shown << ": " << parsed.message;
+        if (c.accepted) continue;
+        EXPECT_EQ(parsed.exitCode, 2) << shown;
+        EXPECT_NE(parsed.message.find(c.args[0]), std::string::npos) << parsed.message;
+        EXPECT_EQ(parsed.message.find('\n'), std::string::npos) << parsed.message;
+        EXPECT_EQ(parsed.message.find("1797"), std::string::npos) << parsed.message;
+        EXPECT_LT(parsed.message.size(), 160u) << parsed.message;
+    }
+}
+
+// A report that cannot be written is a failed run, not a success with the report lost.
+TEST(ProgramRun, UnwritableReportIsAnError) {
+    testing_support::TempFolder folder;
+    EXPECT_EQ(RunProgram({"--headless", "--autoplay", "--levels", "1", "--seed", "3", "--data-dir",
+                          folder.path().string(), "--report", "/dev/full"}),
+              1);
+}
+
 TEST(ProgramRun, BadFlagsAndFilesAreOneLineErrors) {
     testing_support::TempFolder folder;
     EXPECT_EQ(RunProgram({"--levels", "0"}), 2);

@@ -1,0 +1,98 @@
+#include "flag_rules.h"
+
+#include <charconv>
+
+#include <CLI/CLI.hpp>
+
+namespace bouncefold_app {
+namespace {
+
+constexpr size_t kShownTextLength = 24;
+
+bool AllDigits(std::string_view text) {
+    if (text.empty()) return false;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+    }
+    return true;
+}
+
+// The user's text, quoted, cut short when long so that a message stays one readable line.
+std::string Shown(std::string_view given) {
+    if (given.size() <= kShownTextLength) return "'" + std::string(given) + "'";
+    return "'" + std::string(given.substr(0, kShownTextLength)) + "...' (" + std::to_string(given.size()) +
+           " characters)";
+}
+
+// The message already names the flag.
+[[noreturn]] void Refuse(std::string message) { throw CLI::ValidationError(std::move(message)); }
+
+}  // namespace
+
+std::optional<int32_t> ParseCount(std::string_view text) {
+    if (!AllDigits(text)) return std::nullopt;
+    int64_t value = 0;
+    for (char c : text) {
+        value = value * 10 + (c - '0');
+        if (value > kMaxCount) return std::nullopt;
+    }
+    if (value < 1) return std::nullopt;
+    return static_cast<int32_t>(value);
+}
+
+std::optional<uint64_t> ParseSeed(std::string_view text) {
+    if (!AllDigits(text)) return std::nullopt;
+    uint64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+std::string CountRuleMessage(std::string_view flag, std::string_view given) {
+    return std::string(flag) + " must be a whole number from 1 to 2147483647, not " + Shown(given);
+}
+
+std::string SeedRuleMessage(std::string_view flag, std::string_view given) {
+    return std::string(flag) + " must be a whole number from 0 to 18446744073709551615, not " + Shown(given);
+}
+
+CLI::Option* AddCountOption(CLI::App& cli, const std::string& flag, std::optional<int32_t>& target,
+                            const std::string& description) {
+    return cli
+        .add_option_function<std::string>(
+            flag,
+            [flag, &target](const std::string& text) {
+                target = ParseCount(text);
+                if (!target) Refuse(CountRuleMessage(flag, text));
+            },
+            description)
+        ->type_name("N");
+}
+
+CLI::Option* AddSeedOption(CLI::App& cli, const std::string& flag, std::optional<uint64_t>& target,
+                           const std::string& description) {
+    return cli
+        .add_option_function<std::string>(
+            flag,
+            [flag, &target](const std::string& text) {
+                target = ParseSeed(text);
+                if (!target) Refuse(SeedRuleMessage(flag, text));
+            },
+            description)
+        ->type_name("N");
+}
+
+CLI::Option* AddNonEmptyTextOption(CLI::App& cli, const std::string& flag, std::string& target,
+                                   const std::string& description) {
+    return cli
+        .add_option_function<std::string>(
+            flag,
+            [flag, &target](const std::string& text) {
+                if (text.empty()) Refuse(flag + " needs a name; the empty text names nothing");
+                target = text;
+            },
+            description)
+        ->type_name("TEXT");
+}
+
+}  // namespace bouncefold_app
