@@ -12,7 +12,7 @@
 #include <chrono>
 #include <memory>
 
-#include "content/levels/level_catalog.h"
+#include "levels/level_catalog.h"
 #include "game/headless_game.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "bonus/stage/bonus_holder.h"
 #include "bonus/stage/bonus_manager.h"
 #include "bonus/templates/bonus_templates.h"
-#include "content/levels/level_templates.h"
+#include "levels/level_templates.h"
 #include "platform/runtime/runtime.h"
 #include "platform/scene/templates.h"
 #include "platform/spline/spline_positioner.h"

@@ -2,7 +2,7 @@
 
 #include "bonus/stage/bonus_holder.h"
 #include "bonus/templates/stage_template_parts.h"
-#include "content/levels/level_templates.h"
+#include "levels/level_templates.h"
 #include "platform/core/log.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/templates.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "content/levels/level_catalog.h"
-#include "content/levels/level_templates.h"
+#include "levels/level_catalog.h"
+#include "levels/level_templates.h"
 #include "platform/core/errors.h"
 #include "platform/scene/scene_loader.h"
 #include "player/player_ball_template.h"

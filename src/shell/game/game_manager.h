@@ -22,7 +22,7 @@
 #include "shell/state/state_machine.h"
 #include "shell/ui/base_ui_manager.h"
 #include "upgrades/framework/upgrade_manager.h"
-#include "util/pool/pool_manager.h"
+#include "shell/pool/pool_manager.h"
 
 namespace Game {
 

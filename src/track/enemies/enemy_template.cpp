@@ -3,8 +3,8 @@
 #include <limits>
 #include <memory>
 
-#include "content/levels/level_object_kinds.h"
-#include "content/levels/level_values.h"
+#include "levels/level_object_kinds.h"
+#include "levels/level_values.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/sphere_collider.h"
 #include "platform/render/material.h"

@@ -15,8 +15,8 @@
 #include <string>
 #include <utility>
 
-#include "content/levels/level_object_kinds.h"
-#include "content/levels/level_values.h"
+#include "levels/level_object_kinds.h"
+#include "levels/level_values.h"
 #include "track/detection/player_detector.h"
 
 namespace Game::TrackParts {

@@ -4,8 +4,8 @@
 #include <limits>
 #include <string>
 
-#include "content/levels/level_object_kinds.h"
-#include "content/levels/level_values.h"
+#include "levels/level_object_kinds.h"
+#include "levels/level_values.h"
 #include "platform/core/log.h"
 #include "shell/level/level_road.h"
 #include "track/road/road_manager.h"

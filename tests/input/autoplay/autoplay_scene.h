@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "content/levels/level_file.h"
-#include "content/levels/level_templates.h"
+#include "levels/level_file.h"
+#include "levels/level_templates.h"
 #include "input/autoplay/autoplay_bot.h"
 #include "platform/random/random_source.h"
 #include "platform/scene/templates.h"

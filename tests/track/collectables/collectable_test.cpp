@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "content/levels/level_object_kinds.h"
+#include "levels/level_object_kinds.h"
 #include "platform/render/particle_emitter.h"
 #include "track/collectables/collectable_template.h"
 #include "track/detection/track_scene.h"

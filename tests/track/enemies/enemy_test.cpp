@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "content/levels/level_object_kinds.h"
+#include "levels/level_object_kinds.h"
 #include "player/ball_locomotion.h"
 #include "player/ball_scale_handler.h"
 #include "track/detection/track_scene.h"

@@ -14,8 +14,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "content/levels/level_file.h"
-#include "content/levels/level_templates.h"
+#include "levels/level_file.h"
+#include "levels/level_templates.h"
 #include "platform/storage/text_file.h"
 #include "shell/level/level_road.h"
 #include "track/obstacles/obstacle_templates.h"

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "content/levels/level_file.h"
-#include "content/levels/level_object_kinds.h"
-#include "content/levels/level_templates.h"
+#include "levels/level_file.h"
+#include "levels/level_object_kinds.h"
+#include "levels/level_templates.h"
 #include "platform/runtime/runtime.h"
 #include "shell/level/level_road.h"
 #include "track/road/road_manager.h"

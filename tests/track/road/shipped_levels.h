@@ -11,9 +11,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "content/levels/level_file.h"
-#include "content/levels/level_object_kinds.h"
-#include "content/levels/level_templates.h"
+#include "levels/level_file.h"
+#include "levels/level_object_kinds.h"
+#include "levels/level_templates.h"
 #include "platform/physics/physics_system.h"
 #include "platform/runtime/runtime.h"
 #include "platform/tween/tween_system.h"

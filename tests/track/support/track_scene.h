@@ -11,8 +11,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "content/levels/level_data.h"
-#include "content/levels/level_object_kinds.h"
+#include "levels/level_data.h"
+#include "levels/level_object_kinds.h"
 #include "platform/scene/scene.h"
 #include "player/obstacle_type.h"
 #include "player/player_scene.h"

@@ -1,8 +1,8 @@
-#include "content/levels/level_catalog.h"
+#include "levels/level_catalog.h"
 
 #include <set>
 
-#include "content/levels/level_file.h"
+#include "levels/level_file.h"
 #include "platform/storage/asset_folder.h"
 #include "platform/storage/json_text.h"
 #include "platform/storage/text_file.h"

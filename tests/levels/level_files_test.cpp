@@ -2,9 +2,9 @@
 
 #include <set>
 
-#include "content/levels/level_catalog.h"
-#include "content/levels/level_file.h"
-#include "content/levels/level_test_support.h"
+#include "levels/level_catalog.h"
+#include "levels/level_file.h"
+#include "levels/level_test_support.h"
 #include "platform/spline/spline_path.h"
 #include "support/temp_folder.h"
 

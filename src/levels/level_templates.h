@@ -11,8 +11,8 @@
 
 #include <functional>
 
-#include "content/levels/level_catalog.h"
-#include "content/levels/level_data.h"
+#include "levels/level_catalog.h"
+#include "levels/level_data.h"
 #include "platform/scene/scene.h"
 #include "platform/spline/spline_computer.h"
 

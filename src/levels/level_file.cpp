@@ -1,5 +1,5 @@
-#include "content/levels/level_file.h"
-#include "content/levels/number_text.h"
+#include "levels/level_file.h"
+#include "levels/number_text.h"
 
 #include <cmath>
 #include <cstdio>
@@ -7,7 +7,7 @@
 #include <map>
 #include <set>
 
-#include "content/levels/level_object_kinds.h"
+#include "levels/level_object_kinds.h"
 #include "platform/spline/spline_path.h"
 #include "platform/storage/asset_folder.h"
 #include "platform/storage/json_text.h"

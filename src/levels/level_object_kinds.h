@@ -19,7 +19,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "content/levels/level_data.h"
+#include "levels/level_data.h"
 #include "platform/scene/scene.h"
 #include "platform/spline/spline_computer.h"
 #include "platform/spline/spline_positioner.h"

@@ -1,4 +1,4 @@
-#include "content/levels/level_object_kinds.h"
+#include "levels/level_object_kinds.h"
 
 #include <map>
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "content/levels/level_catalog.h"
-#include "content/levels/level_file.h"
-#include "content/levels/level_templates.h"
-#include "content/levels/level_test_support.h"
+#include "levels/level_catalog.h"
+#include "levels/level_file.h"
+#include "levels/level_templates.h"
+#include "levels/level_test_support.h"
 #include "platform/runtime/runtime.h"
 #include "platform/scene/templates.h"
 #include "platform/spline/spline_follower.h"

@@ -9,8 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "content/levels/level_object_kinds.h"
-#include "content/levels/level_values.h"
+#include "levels/level_object_kinds.h"
+#include "levels/level_values.h"
 #include "content/track/track_content.h"
 #include "platform/storage/asset_folder.h"
 #include "platform/storage/text_file.h"

@@ -1,9 +1,9 @@
-#include "content/levels/level_templates.h"
+#include "levels/level_templates.h"
 
 #include <memory>
 #include <vector>
 
-#include "content/levels/level_object_kinds.h"
+#include "levels/level_object_kinds.h"
 #include "platform/core/log.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/road_mesh.h"

@@ -1,5 +1,5 @@
-#include "content/levels/level_values.h"
-#include "content/levels/number_text.h"
+#include "levels/level_values.h"
+#include "levels/number_text.h"
 
 #include <cmath>
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "content/levels/level_data.h"
+#include "levels/level_data.h"
 #include "platform/storage/storage_result.h"
 
 namespace Game::Content {

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "content/levels/level_data.h"
+#include "levels/level_data.h"
 #include "platform/storage/storage_result.h"
 
 namespace Game::Content {
