@@ -1,17 +1,19 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the game and its tests need (as root, or with sudo).
-# Usage: tools/install-deps.sh [game|test]
+# Usage: tools/install-deps.sh [game|test|sounds]
+#   sounds: sox, for tools/make-sounds.sh only (the generated sounds are committed)
 set -euo pipefail
 what="${1:-test}"
 game_packages=(cmake ninja-build g++ pkg-config ccache
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libepoxy-dev libglm-dev libstb-dev
   nlohmann-json3-dev libbullet-dev libcurl4-openssl-dev libcpp-httplib-dev libcli11-dev
-  fonts-dejavu-core libgl1-mesa-dri libegl-mesa0)
+  fonts-dejavu-core fonts-wqy-microhei libgl1-mesa-dri libegl-mesa0)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth)
 case "$what" in
   game) packages=("${game_packages[@]}") ;;
   test) packages=("${game_packages[@]}" "${test_packages[@]}") ;;
-  *) echo "usage: $0 [game|test]" >&2; exit 2 ;;
+  sounds) packages=(sox) ;;
+  *) echo "usage: $0 [game|test|sounds]" >&2; exit 2 ;;
 esac
 missing=()
 for p in "${packages[@]}"; do

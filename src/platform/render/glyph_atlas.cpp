@@ -24,16 +24,21 @@ int AtlasSizeFor(int pixelSize) {
 
 // ---- GlyphAtlas -------------------------------------------------------------------------
 
-GlyphAtlas::GlyphAtlas(void* font, int pixelSize, bool bold, int atlasSize)
+GlyphAtlas::GlyphAtlas(void* font, void* fallbackFont, int pixelSize, bool bold, int atlasSize)
     : _font(font),
+      _fallbackFont(fallbackFont),
       _pixelSize(pixelSize),
       _bold(bold),
       _size(atlasSize),
       _padding(std::max(2, pixelSize / 8)) {
+    for (void* each : {_font, _fallbackFont}) {
+        if (!each) continue;
+        TTF_SetFontStyle(AsFont(each), bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
+        TTF_SetFontHinting(AsFont(each), TTF_HINTING_LIGHT);
+        TTF_SetFontKerning(AsFont(each), 1);
+    }
     TTF_Font* f = AsFont(_font);
-    TTF_SetFontStyle(f, bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
-    TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
-    TTF_SetFontKerning(f, 1);
+    if (_fallbackFont) _fallbackAscent = static_cast<float>(TTF_FontAscent(AsFont(_fallbackFont)));
     _ascent = static_cast<float>(TTF_FontAscent(f));
     _descent = static_cast<float>(TTF_FontDescent(f));
     _lineHeight = static_cast<float>(TTF_FontLineSkip(f));
@@ -42,25 +47,35 @@ GlyphAtlas::GlyphAtlas(void* font, int pixelSize, bool bold, int atlasSize)
 
 GlyphAtlas::~GlyphAtlas() {
     TTF_CloseFont(AsFont(_font));
+    if (_fallbackFont) TTF_CloseFont(AsFont(_fallbackFont));
 }
 
 const GlyphInfo& GlyphAtlas::Glyph(char32_t codepoint) {
     if (auto found = _glyphs.find(codepoint); found != _glyphs.end()) return found->second;
+    void* font = _font;
     if (!TTF_GlyphIsProvided32(AsFont(_font), codepoint) && codepoint != U'?') {
-        const GlyphInfo replacement = Glyph(U'?');
-        return _glyphs.emplace(codepoint, replacement).first->second;
+        if (_fallbackFont && TTF_GlyphIsProvided32(AsFont(_fallbackFont), codepoint)) {
+            font = _fallbackFont;
+        } else {
+            const GlyphInfo replacement = Glyph(U'?');
+            return _glyphs.emplace(codepoint, replacement).first->second;
+        }
     }
-    const GlyphInfo info = Rasterise(codepoint);
+    const GlyphInfo info = Rasterise(font, codepoint);
     return _glyphs.emplace(codepoint, info).first->second;
 }
 
 float GlyphAtlas::Kerning(char32_t left, char32_t right) const {
+    // Pairs that take a glyph from the fallback font are not kerned.
+    if (!TTF_GlyphIsProvided32(AsFont(_font), left) || !TTF_GlyphIsProvided32(AsFont(_font), right)) return 0.0f;
     return static_cast<float>(TTF_GetFontKerningSizeGlyphs32(AsFont(_font), left, right));
 }
 
-GlyphInfo GlyphAtlas::Rasterise(char32_t codepoint) {
+GlyphInfo GlyphAtlas::Rasterise(void* fontHandle, char32_t codepoint) {
     GlyphInfo info;
-    TTF_Font* font = AsFont(_font);
+    TTF_Font* font = AsFont(fontHandle);
+    // The rendered surface's top row is the ascent line of the font that drew it.
+    const float ascent = fontHandle == _font ? _ascent : _fallbackAscent;
     int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
     if (TTF_GlyphMetrics32(font, codepoint, &minX, &maxX, &minY, &maxY, &advance) != 0) return info;
     info.advance = static_cast<float>(advance);
@@ -105,9 +120,9 @@ GlyphInfo GlyphAtlas::Rasterise(char32_t codepoint) {
             // The rendered surface starts at min(0, minX) from the pen; its top row is the ascent line.
             const float originX = static_cast<float>(std::min(0, minX));
             info.quadMin = {originX + static_cast<float>(inkLeft - _padding),
-                            _ascent - static_cast<float>(inkBottom + 1 + _padding)};
+                            ascent - static_cast<float>(inkBottom + 1 + _padding)};
             info.quadMax = {originX + static_cast<float>(inkRight + 1 + _padding),
-                            _ascent - static_cast<float>(inkTop - _padding)};
+                            ascent - static_cast<float>(inkTop - _padding)};
             const float size = static_cast<float>(_size);
             info.uvBottomLeft = {static_cast<float>(topLeft.x) / size,
                                  static_cast<float>(topLeft.y + boxHeight) / size};
@@ -154,6 +169,10 @@ std::filesystem::path FontLibrary::DefaultFontFile() {
     return FindAssetFile("fonts/DejaVuSans.ttf");
 }
 
+std::filesystem::path FontLibrary::DefaultFallbackFontFile() {
+    return FindAssetFile("fonts/wqy-microhei.ttc");
+}
+
 float FontLibrary::BucketSize(float pixelSize) {
     for (int bucket : kBuckets) {
         if (static_cast<float>(bucket) >= pixelSize) return static_cast<float>(bucket);
@@ -161,8 +180,10 @@ float FontLibrary::BucketSize(float pixelSize) {
     return static_cast<float>(kBuckets.back());
 }
 
-FontLibrary::FontLibrary(std::filesystem::path fontFile, int atlasPixels)
-    : _fontFile(std::move(fontFile)), _atlasPixels(std::max(atlasPixels, 0)) {
+FontLibrary::FontLibrary(std::filesystem::path fontFile, int atlasPixels, std::filesystem::path fallbackFontFile)
+    : _fontFile(std::move(fontFile)),
+      _fallbackFontFile(std::move(fallbackFontFile)),
+      _atlasPixels(std::max(atlasPixels, 0)) {
     if (_fontFile.empty()) {
         _error = "the font fonts/DejaVuSans.ttf was not found in any assets folder; texts are not drawn";
         log::Warning(_error);
@@ -199,8 +220,17 @@ GlyphAtlas* FontLibrary::AtlasFor(float pixelSize, bool bold) {
         _ttfReady = false;
         return nullptr;
     }
+    TTF_Font* fallback = nullptr;
+    if (!_fallbackFontFile.empty()) {
+        fallback = TTF_OpenFont(_fallbackFontFile.string().c_str(), size);
+        if (!fallback && !_fallbackWarned) {
+            _fallbackWarned = true;
+            log::Warning("cannot open the fallback font " + _fallbackFontFile.string() + ": " + TTF_GetError() +
+                         "; glyphs the main font lacks show as '?'");
+        }
+    }
     auto atlas = std::unique_ptr<GlyphAtlas>(
-        new GlyphAtlas(font, size, bold, _atlasPixels ? _atlasPixels : AtlasSizeFor(size)));
+        new GlyphAtlas(font, fallback, size, bold, _atlasPixels ? _atlasPixels : AtlasSizeFor(size)));
     return _atlases.emplace(key, std::move(atlas)).first->second.get();
 }
 

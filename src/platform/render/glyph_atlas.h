@@ -45,8 +45,8 @@ public:
     // Empty border around every glyph, pixels (room for outlines and filtering).
     int padding() const { return _padding; }
 
-    // The glyph of `codepoint`, rasterised on first use; a code point the font lacks gives
-    // the glyph of '?'. The reference stays valid until the atlas is next cleared.
+    // The glyph of `codepoint`, rasterised on first use; a code point the main font lacks is
+    // taken from the fallback font (CJK), and one both lack gives the glyph of '?'. The reference stays valid until the atlas is next cleared.
     const GlyphInfo& Glyph(char32_t codepoint);
     // Pixels to add to the pen between two glyphs.
     float Kerning(char32_t left, char32_t right) const;
@@ -63,12 +63,14 @@ public:
 
 private:
     friend class FontLibrary;
-    GlyphAtlas(void* font, int pixelSize, bool bold, int atlasSize);
-    GlyphInfo Rasterise(char32_t codepoint);
+    GlyphAtlas(void* font, void* fallbackFont, int pixelSize, bool bold, int atlasSize);
+    GlyphInfo Rasterise(void* font, char32_t codepoint);
     bool Place(int width, int height, glm::ivec2& topLeft);
     void ClearAtlas();
 
-    void* _font;  // TTF_Font*, owned
+    void* _font;          // TTF_Font*, owned
+    void* _fallbackFont;  // TTF_Font*, owned, may be null
+    float _fallbackAscent = 0.0f;
     int _pixelSize;
     bool _bold;
     int _size;
@@ -85,15 +87,20 @@ private:
     size_t _rasterised = 0;
 };
 
-// The font of the game's texts (DejaVu Sans) at every bucket size and weight used so far.
+// The font of the game's texts (DejaVu Sans, with WenQuanYi Micro Hei for the glyphs it
+// lacks) at every bucket size and weight used so far.
 class FontLibrary {
 public:
     // The bundled font, found with FindAssetFile("fonts/DejaVuSans.ttf").
     static std::filesystem::path DefaultFontFile();
+    // The bundled fallback font, found with FindAssetFile("fonts/wqy-microhei.ttc"); empty
+    // when absent (then missing glyphs show as '?').
+    static std::filesystem::path DefaultFallbackFontFile();
     static float BucketSize(float pixelSize);
 
     // `atlasPixels` fixes the atlas edge length (0: 1024 up to 48-pixel text, 2048 above).
-    explicit FontLibrary(std::filesystem::path fontFile = DefaultFontFile(), int atlasPixels = 0);
+    explicit FontLibrary(std::filesystem::path fontFile = DefaultFontFile(), int atlasPixels = 0,
+                         std::filesystem::path fallbackFontFile = DefaultFallbackFontFile());
     ~FontLibrary();
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;
@@ -107,9 +114,11 @@ public:
 
 private:
     std::filesystem::path _fontFile;
+    std::filesystem::path _fallbackFontFile;
     std::string _error;
     int _atlasPixels = 0;
     bool _ttfReady = false;
+    bool _fallbackWarned = false;
     std::unordered_map<int, std::unique_ptr<GlyphAtlas>> _atlases;  // key: size * 2 + bold
 };
 

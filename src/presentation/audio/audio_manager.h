@@ -12,8 +12,10 @@ class AudioManager : public platform::Component, public TavloCore::IInitializabl
 public:
     void Initialize() override { _isInitialized = true; }
 
-    bool DisableMusic = false;
-    bool DisableAudio = false;
+    bool DisableMusic() const { return _disableMusic; }
+    bool DisableAudio() const { return _disableAudio; }
+    void SetDisableMusic(bool disabled) { _disableMusic = disabled; }
+    void SetDisableAudio(bool disabled) { _disableAudio = disabled; }
 
     // Called after every level load but the first.
     void FireOnAfterLevelLoad() { ++_levelLoadsHeard; }
@@ -25,6 +27,8 @@ public:
 
 private:
     bool _isInitialized = false;
+    bool _disableAudio = false;
+    bool _disableMusic = false;
     int _levelLoadsHeard = 0;
 };
 

@@ -4,11 +4,13 @@
 
 #include "platform/runtime/application.h"
 #include "platform/storage/settings_store.h"
+#include "presentation/settings/settings_manager.h"
 #include "remote/publisher_events/publisher_events.h"
 #include "shell/game/game_manager.h"
 #include "shell/game/version_migration.h"
 #include "shell/level/level.h"
 #include "shell/locator/singleton.h"
+#include "shell/save/player_settings_data.h"
 #include "shell/ui/level_screen_host.h"
 
 namespace Game {
@@ -29,6 +31,43 @@ public:
     }
 };
 
+// The settings panel's switches drive the audio and haptic managers and are stored in the
+// settings store as soon as they change; the record's hapticDisabled follows in memory and is
+// written with the next save.
+void BindSettingsPanel(GameManager& gm, SettingsManager& settings) {
+    PlayerSettingsData settingsData;
+    settings.SetButtonStatusOnInitialize(settingsData, gm.audioManager(), gm.HapticManager);
+    GameManager* owner = &gm;
+    SettingsManager* panel = &settings;
+    auto showHaptics = [owner](bool disabled) {
+        owner->ActiveSaveData.hapticDisabled = disabled;
+        if (owner->UIManager) owner->UIManager->SetHapticButtonTint(TintFor(disabled));
+    };
+    showHaptics(settings.HapticDisabled());
+    settings.OnMusicButtonClicked.Subscribe([owner, panel] {
+        AudioManager* audio = owner->audioManager();
+        if (!audio) return;
+        audio->SetDisableMusic(panel->MusicDisabled());
+        PlayerSettingsData().SetMusicDisabled(audio->DisableMusic());
+    });
+    settings.OnSoundButtonClicked.Subscribe([owner, panel] {
+        AudioManager* audio = owner->audioManager();
+        if (!audio) return;
+        audio->SetDisableAudio(panel->SoundDisabled());
+        PlayerSettingsData().SetSoundDisabled(audio->DisableAudio());
+    });
+    settings.OnHapticButtonClicked.Subscribe([owner, panel, showHaptics] {
+        if (!owner->HapticManager) return;
+        owner->HapticManager->IsDisable = panel->HapticDisabled();
+        PlayerSettingsData().SetHapticDisabled(owner->HapticManager->IsDisable);
+        showHaptics(owner->HapticManager->IsDisable);
+    });
+    settings.OnExitButtonClicked.Subscribe([owner] {
+        if (owner->InputManager) owner->InputManager->SetDisableInput(false);
+    });
+    settings.CloseUI();
+}
+
 // Start-up continuation, run when the base initialization has bound every binder.
 void ContinueStartUp(GameManager& gm) {
     ActiveSaveData& record = gm.ActiveSaveData;
@@ -47,7 +86,9 @@ void ContinueStartUp(GameManager& gm) {
     levels->SetPreviousLevelList(record.previousLevelIndexList);
     levels->SetCurrentLevelIndex(record.levelIndex);
     levels->LoadLevel(levels->playSpecificLevel ? levels->levelToPlay : record.levelIndex);
-    if (gm.HapticManager && gm.UIManager) {
+    if (SettingsManager* settings = TavloCore::Singleton::Get<SettingsManager>()) {
+        BindSettingsPanel(gm, *settings);
+    } else if (gm.HapticManager && gm.UIManager) {
         gm.HapticManager->SetButtonStatusOnInitialize(record);
         gm.UIManager->SetHapticButtonTint(TintFor(gm.HapticManager->IsDisable));
     }
@@ -161,6 +202,12 @@ public:
         });
         ui->OnHapticButtonClicked.Subscribe([gm] {
             if (!gm->HapticManager || !gm->UIManager) return;
+            // With a settings panel the in-game button is the same switch: flipped there, it
+            // is stored at once and survives a restart.
+            if (SettingsManager* settings = TavloCore::Singleton::Get<SettingsManager>()) {
+                settings->HapticButtonClicked();
+                return;
+            }
             gm->HapticManager->IsDisable = !gm->HapticManager->IsDisable;
             gm->ActiveSaveData.hapticDisabled = gm->HapticManager->IsDisable;
             gm->UIManager->SetHapticButtonTint(TintFor(gm->HapticManager->IsDisable));

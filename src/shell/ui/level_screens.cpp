@@ -1,6 +1,7 @@
 #include "shell/ui/level_screens.h"
 
 #include "platform/ui/canvas_group.h"
+#include "presentation/settings/settings_manager.h"
 #include "shell/ui/level_end_reward_container.h"
 #include "shell/ui/level_end_reward_manager.h"
 #include "shell/ui/level_end_ui_reciver.h"
@@ -119,11 +120,38 @@ void BuildGameOverPanel(BaseUIManager& ui, Transform& canvas) {
                                          Style::kOrange, Style::kOrangeLip, "\u21BB TRY AGAIN"));
 }
 
+// One row of the settings card: the feature's name on the left, its switch on the right.
+void BuildSettingsSwitch(Transform& card, const char* name, const char* caption, float y,
+                         platform::Ref<platform::ui::Button>& button, platform::Ref<platform::ui::Text>& text) {
+    W::Label(card, std::string(name) + "Label", Centred({-150, y}, {420, 110}), caption, Style::kPillTextSize,
+             Style::kInk, true, platform::ui::TextAlign::Left);
+    auto& pill = W::Element(card, std::string(name) + "Button", Centred({230, y}, {260, 120}));
+    AddImage(pill, Style::kGreen, 60.0f);
+    text.Reset(&W::Label(pill.transform(), "State", ElementLayout::Stretch(), "", Style::kPillTextSize,
+                         Style::kWhite));
+    button.Reset(&pill.gameObject().AddComponent<platform::ui::Button>());
+}
+
 void BuildSettingsPanel(BaseUIManager& ui, Transform& canvas) {
-    auto& card =
-        W::Card(Screen(canvas, "Settings", ui.settings).transform(), "Card", Centred({0, 0}, {860, 1000}));
+    auto& screen = Screen(canvas, "Settings", ui.settings);
+    auto& card = W::Card(screen.transform(), "Card", Centred({0, 0}, {860, 1000}));
     W::Label(card.transform(), "Title", At(kTop, {0, -90}, {800, 120}), "SETTINGS", Style::kTitleSize,
              Style::kInk);
+    // The manager stays active while the panel is hidden: it owns the panel's switches.
+    auto& settings = W::Element(canvas, "SettingsManager", ElementLayout::Stretch()).gameObject()
+                         .AddComponent<SettingsManager>();
+    settings.panel.Reset(&screen.gameObject());
+    settings.openImg.color = Style::kGreen;
+    settings.closeImg.color = Style::kMutedGrey;
+    BuildSettingsSwitch(card.transform(), "Sound", "SOUND", 200, settings.soundButton, settings.soundButtonText);
+    BuildSettingsSwitch(card.transform(), "Music", "MUSIC", 40, settings.musicButton, settings.musicButtonText);
+    BuildSettingsSwitch(card.transform(), "Haptic", "VIBRATION", -120, settings.hapticButton,
+                        settings.hapticButtonText);
+    auto& close = W::IconButton(card.transform(), "CloseButton", At({1, 1}, {-90, -90}, glm::vec2(100)));
+    W::Label(close.transform(), "Cross", ElementLayout::Stretch(), "\u2715", 64, Style::kInk, false);
+    settings.exitButton.Reset(&close);
+    settings.exitButton2.Reset(&W::LipButton(card.transform(), "OkButton", At(kBottom, {0, 70}, {560, 170}),
+                                             Style::kGreen, Style::kGreenLip, "OK"));
 }
 
 void BuildEndRewardProgress(UIManager& ui, Transform& canvas) {

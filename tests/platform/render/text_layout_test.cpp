@@ -124,6 +124,23 @@ TEST_F(TextLayoutTest, MissingGlyphFallsBackToQuestionMark) {
     EXPECT_EQ(missing.uvBottomLeft, question.uvBottomLeft);
 }
 
+TEST_F(TextLayoutTest, GlyphsTheMainFontLacksComeFromTheFallbackFont) {
+    ASSERT_FALSE(FontLibrary::DefaultFallbackFontFile().empty()) << "the CJK font ships with the assets";
+    GlyphAtlas* atlas = fonts.AtlasFor(24.0f, false);
+    ASSERT_NE(atlas, nullptr);
+    const GlyphInfo question = atlas->Glyph(U'?');
+    for (char32_t cjk : {U'\u5f00', U'\u5173', U'\u7b49'}) {  // the switch captions, the level label
+        const GlyphInfo glyph = atlas->Glyph(cjk);
+        EXPECT_TRUE(glyph.visible);
+        EXPECT_NE(glyph.uvBottomLeft, question.uvBottomLeft) << "drawn, not replaced by '?'";
+        EXPECT_GT(glyph.advance, question.advance) << "a full-width glyph";
+    }
+    FontLibrary mainOnly(FontLibrary::DefaultFontFile(), 0, std::filesystem::path());
+    GlyphAtlas* plain = mainOnly.AtlasFor(24.0f, false);
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->Glyph(U'\u5f00').advance, plain->Glyph(U'?').advance) << "without a fallback: '?'";
+}
+
 TEST(FontLibraryTest, MissingFontDrawsNoTextButSaysWhy) {
     FontLibrary fonts("/nonexistent/font.ttf");
     EXPECT_EQ(fonts.AtlasFor(20.0f, false), nullptr);

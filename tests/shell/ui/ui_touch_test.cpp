@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "input/input_manager.h"
+#include "presentation/settings/settings_manager.h"
 #include "shell/ui/ui_scene.h"
 
 namespace {
@@ -70,6 +71,32 @@ TEST_F(UiTouchTest, ButtonsOfAHiddenOrFadingScreenDoNotClick) {
     finger.Tap(nextWhereItWouldBe);
     runtime.StepFrames(3);
     EXPECT_EQ(nextClicks, 1) << "after the fade the button works again";
+}
+
+TEST_F(UiTouchTest, SettingsPanelOpensSwitchesAndClosesByTouch) {
+    auto* settingsPanel = TavloCore::Singleton::Get<Game::SettingsManager>();
+    ASSERT_NE(settingsPanel, nullptr);
+    int soundClicks = 0, exits = 0;
+    settingsPanel->OnSoundButtonClicked.Subscribe([&] { ++soundClicks; });
+    settingsPanel->OnExitButtonClicked.Subscribe([&] { ++exits; });
+    states().ChangeGameState(Game::GameState::InGame);
+    runtime.Step();
+    for (const platform::ui::Button* exit : {settingsPanel->exitButton.get(), settingsPanel->exitButton2.get()}) {
+        finger.Tap(CentreOf(*ui->settingsButton));
+        runtime.StepFrames(3);
+        ASSERT_TRUE(settingsPanel->panelOpen());
+        EXPECT_EQ(states().CurrentState(), Game::GameState::Paused);
+        finger.Tap(CentreOf(*settingsPanel->soundButton));
+        runtime.StepFrames(3);
+        finger.Tap(CentreOf(*exit));
+        runtime.StepFrames(3);
+        EXPECT_FALSE(settingsPanel->panelOpen());
+        EXPECT_EQ(states().CurrentState(), Game::GameState::InGame);
+    }
+    EXPECT_EQ(soundClicks, 2);
+    EXPECT_EQ(exits, 2);
+    EXPECT_FALSE(settingsPanel->SoundDisabled()) << "flipped twice";
+    EXPECT_EQ(settingsPanel->soundButtonText->text(), "\u5f00 ");
 }
 
 }  // namespace
