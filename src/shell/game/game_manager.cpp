@@ -83,9 +83,17 @@ void GameManager::CalculateLevelIndexForSave() {
     }
 }
 
-void GameManager::LoadNextLevel() { StartRoutine(LoadNextLevelRoutine()); }
+void GameManager::LoadNextLevel() {
+    if (_levelLoadPending) return;
+    _levelLoadPending = true;
+    StartRoutine(LoadNextLevelRoutine());
+}
 
-void GameManager::LoadRestartLevel() { StartRoutine(FadeAndLoad()); }
+void GameManager::LoadRestartLevel() {
+    if (_levelLoadPending) return;
+    _levelLoadPending = true;
+    StartRoutine(FadeAndLoad());
+}
 
 platform::Routine GameManager::LoadNextLevelRoutine() {
     co_await platform::NextFrame{};
@@ -98,6 +106,7 @@ platform::Routine GameManager::FadeAndLoad() {
         fader->FadeInOut();
         co_await platform::WaitForSeconds{fader->fadeInDuration + fader->waitDuration};
     }
+    _levelLoadPending = false;
     LevelManager->LoadLevel(LevelManager->playSpecificLevel ? LevelManager->levelToPlay : ActiveSaveData.levelIndex);
 }
 

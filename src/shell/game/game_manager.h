@@ -57,8 +57,11 @@ public:
     void ExecuteRaceWinSaveActions() override;
     void ExecuteFailCaseSaveActions();
     void CalculateLevelIndexForSave();
+    // Next and restart: fade, then load the saved index. While one is pending (from the
+    // press until its load starts) a further call does nothing.
     void LoadNextLevel();
     void LoadRestartLevel();
+    bool LevelLoadPending() const { return _levelLoadPending; }
 
     bool CheckRandomLevelDivisionValueAndNumber(int& randomDivisionValue, int& levelNumber,
                                                 int& passedRandomLevelCount,
@@ -88,6 +91,7 @@ private:
     platform::Routine FadeAndLoad();
 
     bool _isInitialized = false;
+    bool _levelLoadPending = false;
     AudioManager* _audioManager = nullptr;
     TavloCore::StateMachine _stateMachine;
     std::unique_ptr<GameManagerTransitions> _transitions;

@@ -178,6 +178,7 @@ public:
         Level* level = TavloCore::Singleton::Get<Level>();
         return level ? &level->OnWinAction : nullptr;
     }
+    bool LevelLoadPending() const override { return _gm->LevelLoadPending(); }
 
 private:
     GameManager* _gm;

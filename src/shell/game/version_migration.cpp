@@ -21,9 +21,11 @@ int32_t ReadInt(const platform::SettingsStore& settings, const IntSettingKey& ke
 }
 
 void ImportEarlierFormat(ActiveSaveData& record, LevelListSizes lists, const platform::SettingsStore& settings) {
+    // "active_level" is one-based: level p = active - 1 is the one being played, so the
+    // player is in the random list only once p is past the authored list.
     const int active = std::max(1, ReadInt(settings, SettingsStoreKeys::LegacyActiveLevel));
-    record.isRandom = active >= lists.authored;
     const int played = active - 1;
+    record.isRandom = played >= lists.authored;
     int divisor = lists.authored;
     if (record.isRandom) {
         record.playedRandomLevelCount = played - lists.authored;

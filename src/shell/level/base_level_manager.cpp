@@ -104,7 +104,10 @@ void BaseLevelManager::SetRandomLevelIndex() {
 }
 
 void BaseLevelManager::SetCurrentLevelIndex(int index) {
-    const int last = static_cast<int>(levelList.size()) - 1;
+    // Clamped against the list LoadLevel will read: the random list in random mode (when it
+    // has levels), the authored list otherwise.
+    const bool randomList = _isRandom && !randomLevelList.empty();
+    const int last = static_cast<int>(randomList ? randomLevelList.size() : levelList.size()) - 1;
     _currentLevelIndex = std::min(index, std::max(last, -1));
 }
 

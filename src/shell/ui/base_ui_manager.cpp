@@ -93,7 +93,13 @@ void BaseUIManager::OpenSettings() {
     Show(settings, true);
 }
 
+bool BaseUIManager::LevelLoadPending() const {
+    const ILevelScreenHost* flow = host();
+    return flow && flow->LevelLoadPending();
+}
+
 void BaseUIManager::NextLevelButtonAction() {
+    if (LevelLoadPending()) return;
     if (ILevelScreenHost* flow = host()) {
         if (flow->IsRandomMode()) {
             if (ActiveSaveData* record = flow->SaveRecord()) record->playedRandomLevelCount += 1;
@@ -105,6 +111,7 @@ void BaseUIManager::NextLevelButtonAction() {
 }
 
 void BaseUIManager::RestartButtonAction() {
+    if (LevelLoadPending()) return;
     _isLevelEnd = true;
     OnRestartButtonClicked.Raise();
 }

@@ -75,6 +75,7 @@ public:
     // settings panel. Otherwise: game state Paused (when there is a game-state handler),
     // raises OnAnotherUI, shows the settings panel.
     void OpenSettings();
+    // Both do nothing while the level flow has a load pending (a second press during the fade).
     // In random mode counts one more played random level in the record; sets IsLevelEnd;
     // leaves a single-play race for the main game; raises OnNextButtonClicked.
     virtual void NextLevelButtonAction();
@@ -141,6 +142,7 @@ protected:
     static void Show(const platform::Ref<platform::GameObject>& object, bool visible);
     // Builds the default layout when the screens were not set up (see the header comment).
     void EnsureScreens();
+    bool LevelLoadPending() const;
 
     bool _isInitialized = false;
     bool _isLevelEnd = true;

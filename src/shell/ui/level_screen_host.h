@@ -27,6 +27,9 @@ public:
     virtual void HideStoreButton() = 0;
     // The current level's OnWinAction (raised after the win screen shows), or null.
     virtual platform::Event<>* CurrentLevelWinAction() = 0;
+    // True from a next or restart press until its level load starts; the screens ignore
+    // both buttons meanwhile.
+    virtual bool LevelLoadPending() const { return false; }
 };
 
 }  // namespace Game

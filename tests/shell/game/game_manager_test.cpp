@@ -93,13 +93,31 @@ TEST(VersionMigration, ThresholdsAndWorkedExamples) {
     }
     testing_support::TempFolder folder;
     platform::SettingsStore settings(folder.path() / "settings.json");
-    settings.SetInt("active_level", 5);
-    Game::ActiveSaveData imported;
-    ASSERT_TRUE(Game::MigrateRecord(imported, "2.0", {3, 4}, settings));
-    EXPECT_TRUE(imported.isRandom);
-    EXPECT_EQ(imported.levelNumber, 4);
-    EXPECT_EQ(imported.playedRandomLevelCount, 1);
-    EXPECT_EQ(imported.levelIndex, 0);
+    // The earlier format stored the one-based level being played ("active_level").
+    struct Import {
+        int activeLevel;
+        Game::LevelListSizes lists;
+        bool isRandom;
+        int levelNumber, playedRandom, levelIndex;
+    };
+    const Import imports[] = {
+        {0, {3, 4}, false, 0, 0, 0},   // below 1 reads as 1
+        {1, {3, 4}, false, 0, 0, 0},
+        {3, {3, 4}, false, 2, 0, 2},   // on the last authored level: it is still played
+        {4, {3, 4}, true, 3, 0, 3},    // the first random level
+        {5, {3, 4}, true, 4, 1, 0},
+        {13, {10, 5}, true, 12, 2, 2},
+        {2, {0, 4}, true, 1, 1, 1},    // no authored levels: random from the start
+    };
+    for (const Import& row : imports) {
+        settings.SetInt("active_level", row.activeLevel);
+        Game::ActiveSaveData imported;
+        ASSERT_TRUE(Game::MigrateRecord(imported, "2.0", row.lists, settings));
+        EXPECT_EQ(imported.isRandom, row.isRandom) << row.activeLevel;
+        EXPECT_EQ(imported.levelNumber, row.levelNumber) << row.activeLevel;
+        EXPECT_EQ(imported.playedRandomLevelCount, row.playedRandom) << row.activeLevel;
+        EXPECT_EQ(imported.levelIndex, row.levelIndex) << row.activeLevel;
+    }
 
     Game::ActiveSaveData veteran;
     veteran.levelNumber = 45;

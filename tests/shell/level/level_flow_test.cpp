@@ -119,4 +119,64 @@ TEST_F(LevelFlowTest, FailShowsTheFailScreenAndSavesTheMoney) {
     EXPECT_EQ(gm->ActiveSaveData.levelNumber, 0);
 }
 
+TEST_F(LevelFlowTest, ASecondNextOrRestartPressWhileALoadIsPendingDoesNothing) {
+    gm = &StartGame();
+    gm->ActiveSaveData.isRandom = true;
+    gm->ActiveSaveData.levelNumber = 10;
+    gm->ActiveSaveData.levelIndex = 0;
+    gm->LevelManager->SetIsRandom(true);
+    gm->LevelManager->LoadLevel(0);
+    runtime->Step();
+    int loads = 0;
+    gm->LevelManager->OnAfterLevelLoad.Subscribe([&](const Game::AfterLevelLoadEventArgs&) { ++loads; });
+    const int playedBefore = gm->ActiveSaveData.playedRandomLevelCount;
+
+    CurrentLevel().WinLevel();
+    gm->UIManager->NextButtonClicked();
+    gm->UIManager->NextButtonClicked();
+    runtime->Step();
+    gm->UIManager->NextButtonClicked();
+    gm->UIManager->RestartButtonClicked();
+    runtime->StepFrames(240);
+    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(gm->ActiveSaveData.playedRandomLevelCount, playedBefore + 1) << "one random level played";
+    EXPECT_EQ(CurrentLevelName(), "RandomLevel_2");
+
+    // Once the level is in, the buttons work again.
+    CurrentLevel().FireLevelFailCase();
+    gm->UIManager->RestartButtonClicked();
+    gm->UIManager->RestartButtonClicked();
+    gm->UIManager->NextButtonClicked();
+    runtime->StepFrames(240);
+    EXPECT_EQ(loads, 2);
+    EXPECT_EQ(gm->ActiveSaveData.playedRandomLevelCount, playedBefore + 1) << "restart counts nothing";
+    EXPECT_EQ(CurrentLevelName(), "RandomLevel_2");
+}
+
+TEST_F(LevelFlowTest, TheCurrentIndexIsClampedAgainstTheListInUse) {
+    gm = &StartGame();
+    Game::LevelManager& levels = *gm->LevelManager;
+    levels.levelList.resize(2);  // fewer authored levels than the five random ones
+    levels.SetIsRandom(true);
+    levels.SetCurrentLevelIndex(4);
+    EXPECT_EQ(levels.CurrentLevelIndex(), 4) << "a random index is kept within the random list";
+    levels.SetCurrentLevelIndex(9);
+    EXPECT_EQ(levels.CurrentLevelIndex(), 4);
+    levels.SetCurrentLevelIndex(-1);
+    EXPECT_EQ(levels.CurrentLevelIndex(), -1) << "no lower clamp";
+    // A load takes the saved random index through the same clamp.
+    gm->ActiveSaveData.isRandom = true;
+    gm->ActiveSaveData.levelIndex = 3;
+    levels.LoadLevel(3);
+    EXPECT_EQ(CurrentLevelName(), "RandomLevel_4");
+
+    levels.SetIsRandom(false);
+    levels.SetCurrentLevelIndex(4);
+    EXPECT_EQ(levels.CurrentLevelIndex(), 1) << "authored mode clamps to the authored list";
+    levels.SetIsRandom(true);
+    levels.randomLevelList.clear();
+    levels.SetCurrentLevelIndex(4);
+    EXPECT_EQ(levels.CurrentLevelIndex(), 1) << "an empty random list falls back to the authored one";
+}
+
 }  // namespace
