@@ -9,7 +9,7 @@
 #include "content/scenes/game_scene.h"
 #include "content/scenes/game_systems.h"
 #include "frame_loop.h"
-#include "input/autoplay/autoplay_bot.h"
+#include "bot/autoplay_bot.h"
 #include "run_reporting.h"
 #include "platform/input/input_system.h"
 #include "platform/render/render_system.h"
@@ -140,6 +140,7 @@ int RunGame(const Options& options) {
         reporting.Attach(runtime.scene());
         if (autoplay) Game::AddAutoplayBot(runtime.scene());
         result = renderer ? RunWindowed(runtime, *window, *renderer, limits) : RunHeadless(runtime, limits);
+        reporting.Finish();
         if (result.error.empty() && !window && levelLimit && reporting.levelsEnded() < *levelLimit) {
             result.exitCode = 1;
             result.error = "only " + std::to_string(reporting.levelsEnded()) + " of " + std::to_string(*levelLimit) +

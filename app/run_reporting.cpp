@@ -4,7 +4,7 @@
 
 #include "platform/runtime/application.h"
 #include "platform/scene/scene.h"
-#include "shell/report/run_recorder.h"
+#include "bot/report/run_recorder.h"
 
 namespace bouncefold_app {
 
@@ -23,10 +23,15 @@ bool RunReporting::Open(std::string& error) {
 
 void RunReporting::Attach(platform::Scene& scene) {
     auto& recorder = scene.CreateGameObject("RunRecorder").AddComponent<Game::RunRecorder>();
-    _subscription = recorder.OnLevelEnded.SubscribeScoped([this](const Game::LevelReport& r) { OnLevelEnded(r); });
+    _recorder.Reset(&recorder);
+    _subscription = recorder.OnLineClosed.SubscribeScoped([this](const Game::LevelReport& r) { OnLineClosed(r); });
 }
 
-void RunReporting::OnLevelEnded(const Game::LevelReport& report) {
+void RunReporting::Finish() {
+    if (Game::RunRecorder* recorder = _recorder.get()) recorder->CloseLine();
+}
+
+void RunReporting::OnLineClosed(const Game::LevelReport& report) {
     ++_ended;
     if (report.won) ++_won;
     _moneyTotal = report.moneyTotal;
@@ -52,8 +57,8 @@ bool RunReporting::Close(std::string& error) {
 
 void RunReporting::PrintSummary() const {
     if (_ended == 0) return;
-    std::fprintf(stdout, "bouncefold: %d level%s ended: %d won, %d failed; money %d\n", _ended, _ended == 1 ? "" : "s",
-                 _won, _ended - _won, _moneyTotal);
+    std::fprintf(stdout, "bouncefold: %d level%s ended: %d won, %d failed; money %lld\n", _ended, _ended == 1 ? "" : "s",
+                 _won, _ended - _won, static_cast<long long>(_moneyTotal));
 }
 
 }  // namespace bouncefold_app

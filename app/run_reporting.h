@@ -1,13 +1,15 @@
 #pragma once
 // RunReporting: the program's per-level report. It puts a RunRecorder into the game scene,
-// writes each ended level as a JSON line to the report file (or a text line to stdout),
-// asks the program to quit once the wanted number of levels has ended, and prints the
-// summary at the end.
+// writes each level's line when it closes (the level is left, or Finish at the program's end)
+// as JSON to the report file (or as text to stdout), asks the program to quit once the wanted
+// number of levels has been left, and prints the summary at the end.
 
+#include <cstdint>
 #include <fstream>
 #include <optional>
 #include <string>
 
+#include "platform/core/ref.h"
 #include "platform/events/event.h"
 
 namespace platform {
@@ -15,6 +17,7 @@ class Scene;
 }
 namespace Game {
 struct LevelReport;
+class RunRecorder;
 }
 
 namespace bouncefold_app {
@@ -27,6 +30,8 @@ public:
     // Returns false (with `error`) when the report file cannot be opened.
     bool Open(std::string& error);
     void Attach(platform::Scene& scene);
+    // Closes the line of a level that ended and was not left yet (call before the scene goes).
+    void Finish();
     void PrintSummary() const;
     // Closes the report file; false (with `error`) when any line could not be written
     // (a full disk, /dev/full): the run must not end as a success with its report lost.
@@ -34,7 +39,7 @@ public:
     int levelsEnded() const { return _ended; }
 
 private:
-    void OnLevelEnded(const Game::LevelReport& report);
+    void OnLineClosed(const Game::LevelReport& report);
 
     std::string _reportFile;
     std::optional<int> _levelLimit;
@@ -42,7 +47,8 @@ private:
     bool _writeFailed = false;
     int _ended = 0;
     int _won = 0;
-    int _moneyTotal = 0;
+    int64_t _moneyTotal = 0;
+    platform::Ref<Game::RunRecorder> _recorder;
     platform::ScopedSubscription _subscription;
 };
 

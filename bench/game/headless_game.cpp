@@ -5,7 +5,7 @@
 
 #include "content/scenes/game_scene.h"
 #include "content/scenes/game_systems.h"
-#include "input/autoplay/autoplay_bot.h"
+#include "bot/autoplay_bot.h"
 #include "platform/random/random_source.h"
 #include "platform/runtime/runtime.h"
 #include "platform/services/analytics/analytics_log.h"
@@ -16,7 +16,7 @@
 #include "shell/game/game_manager.h"
 #include "shell/locator/singleton.h"
 #include "shell/locator/tavlo_object_helper.h"
-#include "shell/report/run_recorder.h"
+#include "bot/report/run_recorder.h"
 
 namespace bench_game {
 

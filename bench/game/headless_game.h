@@ -11,7 +11,7 @@
 
 #include "game/frame_times.h"
 #include "game/scratch_folder.h"
-#include "shell/report/level_report.h"
+#include "bot/report/level_report.h"
 
 namespace platform {
 class AnalyticsLog;

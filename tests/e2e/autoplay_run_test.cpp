@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "input/autoplay/autoplay_bot.h"
+#include "bot/autoplay_bot.h"
 #include "platform/random/random_source.h"
 #include "platform/runtime/application.h"
 #include "shell/game/game_test_fixture.h"
-#include "shell/report/run_recorder.h"
+#include "bot/report/run_recorder.h"
 #include "shell/save/local_disk_save_manager.h"
 
 namespace {
@@ -114,6 +114,48 @@ TEST_F(AutoplayRun, AStoppedRunResumesFromTheLastSave) {
     EXPECT_EQ(gm.ActiveSaveData.score, lastSaved.score);
     EXPECT_EQ(gm.LevelManager->CurrentLevelIndex(), lastSaved.levelIndex);
     EXPECT_EQ(gm.UIManager->levelText(), "Level " + std::to_string(lastSaved.levelNumber + 1));
+}
+
+}  // namespace
+
+namespace {
+
+// Each line closes when its level is left; its money adds up from the line before and equals
+// the score saved by then.
+TEST_F(AutoplayRun, ClosedLinesAddUpToTheSavedScore) {
+    platform::RandomSource::Default().Seed(7);
+    StartGame();
+    auto& recorder = runtime->scene().CreateGameObject("RunRecorder").AddComponent<Game::RunRecorder>();
+    Game::AddAutoplayBot(runtime->scene());
+    std::vector<Game::LevelReport> ended;
+    std::vector<std::pair<Game::LevelReport, int32_t>> closed;  // with the saved score then
+    auto onEnd = recorder.OnLevelEnded.SubscribeScoped([&](const Game::LevelReport& r) { ended.push_back(r); });
+    auto onClose = recorder.OnLineClosed.SubscribeScoped([&](const Game::LevelReport& r) {
+        Game::LocalDiskSaveManager disk;
+        const auto saved = disk.Load<Game::ActiveSaveData>();
+        closed.emplace_back(r, saved ? saved->score : -1);
+    });
+    for (int64_t frame = 0; frame < 3 * 60 * 150 && closed.size() < 3; ++frame) runtime->Step();
+    ASSERT_EQ(closed.size(), 3u);
+    EXPECT_GE(ended.size(), closed.size()) << "a line closes after its level ended";
+    int64_t previous = 0;
+    for (const auto& [line, savedScore] : closed) {
+        SCOPED_TRACE(line.ToText());
+        EXPECT_EQ(line.moneyTotal, previous + line.moneyEarned - line.moneySpent);
+        EXPECT_EQ(line.moneyTotal, savedScore);
+        EXPECT_GT(line.numberLevelStart, 0);
+        previous = line.moneyTotal;
+    }
+    EXPECT_EQ(recorder.linesClosed(), 3);
+
+    // The program's end closes the line of a level that ended and was not left.
+    for (int64_t frame = 0; frame < 60 * 150 && ended.size() < 4; ++frame) runtime->Step();
+    ASSERT_EQ(ended.size(), 4u);
+    recorder.CloseLine();
+    ASSERT_EQ(closed.size(), 4u);
+    EXPECT_EQ(closed.back().first.level, ended.back().level);
+    recorder.CloseLine();
+    EXPECT_EQ(closed.size(), 4u) << "a line closes once";
 }
 
 }  // namespace

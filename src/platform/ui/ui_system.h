@@ -97,6 +97,9 @@ public:
     Button* pressedButton() const { return _pressed.get(); }
     size_t clickErrorCount() const { return _clickErrors; }
 
+    // The enabled canvases, in ascending sorting order (the order they are drawn in).
+    const std::vector<Canvas*>& canvases() const { return OrderedCanvases(); }
+
     // Canvases register themselves while enabled (canvas.h).
     void Register(Canvas& canvas);
     void Unregister(Canvas& canvas);

@@ -140,6 +140,12 @@ private:
             gm.UpgradeManager->FireOnActivateUpgrades();
         }
         if (gm.ScoreManager) {
+            // Money paid after the level's last save (end-screen rewards and purchases) is
+            // kept: saved before the score is read back from the record.
+            if (gm.ScoreManager->GameScore() != record.score) {
+                gm.CalculateScoreForSave();
+                if (!gm.LevelManager->playSpecificLevel) gm.SaveRecord();
+            }
             gm.ScoreManager->SetScore(record.score);
             gm.ScoreManager->ResetLevelScore();
             gm.UIManager->SetGameScoreText(std::to_string(gm.ScoreManager->GameScore()));

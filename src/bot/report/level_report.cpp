@@ -1,0 +1,44 @@
+#include "bot/report/level_report.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Game {
+
+std::string LevelReport::ToJsonLine() const {
+    nlohmann::ordered_json line;
+    line["level"] = level;
+    line["index"] = index;
+    line["random"] = random;
+    line["result"] = won ? "win" : "fail";
+    line["frames"] = frames;
+    line["money_earned"] = moneyEarned;
+    line["money_spent"] = moneySpent;
+    line["money_total"] = moneyTotal;
+    line["number_level_max"] = numberLevelMax;
+    line["number_level_at_bonus"] = numberLevelAtBonus;
+    line["collected"] = collected;
+    line["enemies_eaten"] = enemiesEaten;
+    line["obstacles_hit"] = obstaclesHit;
+    line["jumps"] = jumps;
+    line["walls_broken"] = wallsBroken;
+    line["podium"] = podium;
+    line["upgrades"] = {{"Income", upgradeIncome}, {"Level", upgradeLevel}, {"Shield", upgradeShield},
+                        {"Power", upgradePower}};
+    line["number_level_start"] = numberLevelStart;
+    return line.dump();
+}
+
+std::string LevelReport::ToText() const {
+    return "level " + std::to_string(level) + " (" + (random ? "random " : "") + "index " + std::to_string(index) +
+           "): " + (won ? "win" : "fail") + " in " + std::to_string(frames) + " frames, money +" +
+           std::to_string(moneyEarned) + " -" + std::to_string(moneySpent) + " = " + std::to_string(moneyTotal) + ", number level max " +
+           std::to_string(numberLevelMax) + ", at bonus " + std::to_string(numberLevelAtBonus) + ", collected " +
+           std::to_string(collected) + ", eaten " + std::to_string(enemiesEaten) + ", obstacles hit " +
+           std::to_string(obstaclesHit) + ", jumps " + std::to_string(jumps) + ", walls broken " +
+           std::to_string(wallsBroken) + (podium ? ", podium" : "") +
+           ", start number level " + std::to_string(numberLevelStart) + ", upgrades income " +
+           std::to_string(upgradeIncome) + " level " + std::to_string(upgradeLevel) + " shield " +
+           std::to_string(upgradeShield) + " power " + std::to_string(upgradePower);
+}
+
+}  // namespace Game

@@ -1,0 +1,80 @@
+#pragma once
+// ScreenReader: the one way the bot reads a screen and presses its buttons, as a player does.
+//
+// A player sees a button when a finger going down at its centre would press that very button:
+// it is shown, interactable and nothing (a popup, a fade, another panel) covers its centre.
+// Only such buttons are read. Each is described by what a player can tell apart:
+//   name     the button object's name ("NextButton", "RestartButton", "UpgradeLevel", ...)
+//   screen   the panel it sits on: the name of its ancestor directly below its canvas
+//            ("WinPanel", "GameOverPanel", "StartUpgrades", a popup's root, ...)
+//   label    the texts written on it (every shown Text inside it, in hierarchy order,
+//            joined by "|"), e.g. "120$|等级2"
+//   layer    its canvas's sorting order (higher is drawn on top)
+//   point    the screen point a tap goes to (its centre; pixels, origin bottom-left)
+//
+// Typical use in a bot part (read, decide, press), called from the bot's LateUpdate:
+//   ScreenReader screen;                               // reads the screen as it stands now
+//   if (auto next = screen.Find("NextButton")) Press(finger, *next);
+//   for (const VisibleButton& b : screen.TopScreenButtons()) ...   // the popup on top
+// A reader is a snapshot: read again on a later frame. Press queues a tap on the bot's finger
+// (BotFinger), which reaches the game next frame through the input system like any touch, so
+// the UI system presses and clicks the button as it would for a finger.
+// Reading is cheap: the reader reads when first asked, and the list of the interface's buttons
+// is kept between reads while the UI revision (platform/ui/ui_revision.h) stands still.
+// Without a UI system every list is empty.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/core/ref.h"
+
+namespace platform::ui {
+class Button;
+}
+
+namespace Game {
+
+class BotFinger;
+
+struct VisibleButton {
+    std::string name;
+    std::string screen;
+    std::string label;
+    int layer = 0;
+    glm::vec2 point{0.0f};
+    platform::Ref<platform::ui::Button> button;
+
+    // Whether `text` appears in the label.
+    bool Shows(std::string_view text) const { return label.find(text) != std::string::npos; }
+};
+
+class ScreenReader {
+public:
+    // Every visible button, the top layer first (equal layers in hierarchy order).
+    const std::vector<VisibleButton>& Buttons() const;
+    // The screen on top: the screen of the first visible button; "" when none is visible.
+    const std::string& TopScreen() const;
+    // The visible buttons of the screen on top.
+    std::vector<VisibleButton> TopScreenButtons() const;
+    // The visible buttons on `screen`.
+    std::vector<VisibleButton> ButtonsOn(std::string_view screen) const;
+    // The first visible button named `name` (on `screen`, when given).
+    std::optional<VisibleButton> Find(std::string_view name, std::string_view screen = {}) const;
+    bool Shows(std::string_view name) const { return Find(name).has_value(); }
+
+private:
+    mutable std::vector<VisibleButton> _buttons;
+    mutable bool _read = false;
+};
+
+// Taps `button` at its point with the bot's finger (lifting the finger first when down).
+void Press(BotFinger& finger, const VisibleButton& button);
+
+// The number in a money text such as "120$" (the first run of digits); nothing without digits.
+std::optional<long long> NumberIn(std::string_view text);
+
+}  // namespace Game
