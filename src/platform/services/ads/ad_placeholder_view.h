@@ -1,0 +1,44 @@
+#pragma once
+// AdPlaceholderView: what the simulated network draws, as interface objects kept across scene
+// loads on a canvas above every other one:
+//   "AdPlaceholder"   full-screen dim that takes every touch, a card with the kind of
+//                     advertisement, its placement, the seconds left, and "AdCloseButton"
+//   "AdBanner"        a strip at the bottom of the screen
+// It builds its objects in the current scene when first needed and rebuilds them if they were
+// destroyed. Without a scene it draws nothing.
+
+#include <functional>
+#include <string>
+
+#include "platform/core/ref.h"
+#include "platform/scene/game_object.h"
+#include "platform/ui/text.h"
+
+namespace platform {
+
+class AdPlaceholderView {
+public:
+    // `onClose` runs when the card's close button is clicked.
+    explicit AdPlaceholderView(std::function<void()> onClose);
+    ~AdPlaceholderView();
+
+    // Shows the card with `title`, `subtitle` and the countdown; `closable` shows the button.
+    void ShowCard(const std::string& title, const std::string& subtitle, float secondsLeft, bool closable);
+    void HideCard();
+    void ShowBanner(float height);
+    void HideBanner();
+
+private:
+    bool EnsureBuilt();
+
+    std::function<void()> _onClose;
+    Ref<GameObject> _root;
+    Ref<GameObject> _card;
+    Ref<GameObject> _closeButton;
+    Ref<GameObject> _banner;
+    Ref<ui::Text> _title;
+    Ref<ui::Text> _subtitle;
+    Ref<ui::Text> _countdown;
+};
+
+}  // namespace platform
