@@ -19,6 +19,11 @@ ParseResult Parse(int argc, char** argv) {
                    "Write the frame after --frames N (default 1) as a PNG file and exit (needs a window; "
                    "works with SDL_VIDEODRIVER=offscreen)");
     cli.add_flag("--autoplay", options.autoplay, "Let the built-in bot play (through the same touches a finger makes)");
+    cli.add_option("--ads", options.ads,
+                   "Outcome of every rewarded advertisement: finished, skipped, failed or unavailable (then no "
+                   "interstitial is ready either); default finished headless and with --autoplay, else the player "
+                   "decides on the placeholder")
+        ->check(CLI::IsMember({"finished", "skipped", "failed", "unavailable"}));
     AddCountOption(cli, "--levels", options.levels, "Stop after N levels have ended (won or failed) and exit 0");
     AddNonEmptyTextOption(cli, "--report", options.report,
                    "Write one JSON object per ended level, one per line, to FILE (else a line per level to stdout)");

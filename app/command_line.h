@@ -17,6 +17,9 @@ struct Options {
     bool autoplay = false;          // the built-in bot plays
     std::optional<int32_t> levels;  // stop after this many levels have ended
     std::string report;             // one JSON line per ended level
+    // Outcome of every rewarded advertisement ("finished", "skipped", "failed",
+    // "unavailable"); empty: finished headless and with --autoplay, else the player decides.
+    std::string ads;
 };
 
 struct ParseResult {

@@ -19,6 +19,7 @@
 #include "platform/random/random_source.h"
 #include "platform/runtime/application.h"
 #include "platform/runtime/runtime.h"
+#include "platform/services/ads/simulated_ad_network.h"
 #include "platform/services/analytics/analytics_log.h"
 #include "platform/services/remote/remote_config.h"
 #include "platform/storage/data_folder.h"
@@ -63,6 +64,17 @@ void PrintSummary(int64_t frames) {
     PrintLine("bouncefold: " + std::to_string(frames) + " frames; level " + std::to_string(record.levelNumber + 1) +
               (record.isRandom ? " (random list)" : "") + "; money " + std::to_string(record.score) +
               "; progress in " + (platform::DataFolder::Current() / "SaveFile.tavlo").string());
+}
+
+// The simulated network's outcome: the --ads choice; without one, views finish headless and
+// for the bot, and the player decides in a window.
+platform::SimulatedAdNetworkOptions AdNetworkOptions(const Options& options, bool unattended) {
+    platform::SimulatedAdNetworkOptions network;
+    if (!platform::ParseSimulatedAdOutcome(options.ads, network.outcome)) {
+        network.outcome =
+            unattended ? platform::SimulatedAdOutcome::Finished : platform::SimulatedAdOutcome::PlayerDecides;
+    }
+    return network;
 }
 
 }  // namespace
@@ -125,6 +137,7 @@ int RunGame(const Options& options) {
     {
         platform::Runtime runtime;
         Game::Content::InstallGameSystems(runtime);
+        runtime.AddSystem<platform::SimulatedAdNetwork>(AdNetworkOptions(options, !window || autoplay));
         std::optional<platform::WindowInputLink> inputLink;  // declared after the runtime: dies first
         platform::RenderSystem* renderer = nullptr;
         if (window) {

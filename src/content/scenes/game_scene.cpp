@@ -4,6 +4,9 @@
 #include <string>
 #include <utility>
 
+#include "ads/ads_manager.h"
+#include "ads/ads_settings.h"
+#include "ads/banner.h"
 #include "levels/level_catalog.h"
 #include "levels/level_templates.h"
 #include "platform/core/errors.h"
@@ -66,7 +69,10 @@ void BuildGameScene(platform::Scene& scene) {
     levels.levelList = catalog->levelList;
     levels.randomLevelList = catalog->randomLevelList;
     levels.tutorialLevelCount = catalog->tutorialLevelCount;
-    AddManager<UIManager>(scene, "UIManager");
+    auto& ui = AddManager<UIManager>(scene, "UIManager");
+    ui.gameObject().AddComponent<Banner>();
+    // Kept across scene loads: a later game scene's manager removes itself.
+    AddManager<AdsManager>(scene, "AdsManager").appKey = LoadAdsAppKey();
     auto& looks = AddManager<RemoteMaterialChanger>(scene, "RemoteMaterialChanger");
     FillPreparedLooks(looks);
     gameManager.remoteMaterialChanger = &looks;
