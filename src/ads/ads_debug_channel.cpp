@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/services/analytics/analytics_log.h"
 #include "remote/monetization_remote_keys.h"
+#include "remote/publisher_events/publisher_events.h"
 #include "remote/publisher_extension.h"
 
 namespace Game::AdsDebugChannel {
@@ -12,7 +12,7 @@ bool Enabled() { return PublisherExtension::GetRemoteBool(MonetizationRemoteKeys
 
 void Send(std::string_view eventName, nlohmann::ordered_json fields) {
     if (!Enabled()) return;
-    platform::AnalyticsLog::Current().Record("DEBUG_" + std::string(eventName), std::move(fields));
+    PublisherEvents::TavloEventDebug(eventName, TavloParams::FromJson(fields));
 }
 
 void SendStatus(std::string_view eventName, std::string_view desc, nlohmann::ordered_json extra) {

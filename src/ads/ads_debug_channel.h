@@ -1,6 +1,6 @@
 #pragma once
-// The advertising's diagnostic events: sent to the analytics log as "DEBUG_" + name, and only
-// while the remote switch "mt_enable_ads_debug" is on. `fields` are the event's parameters.
+// The advertising's diagnostic events: sent through PublisherEvents::TavloEventDebug (as
+// "DEBUG_" + name, and only while the remote switch "mt_enable_ads_debug" is on). `fields` are the event's parameters.
 
 #include <string_view>
 

@@ -12,7 +12,7 @@
 #include "platform/core/log.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
-#include "platform/services/analytics/analytics_log.h"
+#include "remote/publisher_events/publisher_events.h"
 #include "platform/time/time.h"
 #include "remote/monetization_remote_keys.h"
 #include "remote/publisher_extension.h"
@@ -236,7 +236,7 @@ void AdsManager::OnInterstitialShown() {
     AdsDebugChannel::SendStatus(MonetizationEventKeys::InterAdStatus, "Inter ad shown.");
     ResetInterAdTimer("Inter shown");
     _canTriggerInterAd = false;
-    platform::AnalyticsLog::Current().Record(std::string(MonetizationEventKeys::InterAdImpression));
+    PublisherEvents::TavloEvent(MonetizationEventKeys::InterAdImpression);
 }
 
 void AdsManager::ResetInterAdTimer(const std::string& calledFrom) {

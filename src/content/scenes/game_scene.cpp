@@ -7,6 +7,7 @@
 #include "ads/ads_manager.h"
 #include "ads/ads_settings.h"
 #include "ads/banner.h"
+#include "content/analytics/publisher_game_link.h"
 #include "levels/level_catalog.h"
 #include "levels/level_templates.h"
 #include "platform/core/errors.h"
@@ -99,6 +100,7 @@ void RegisterGameContent() {
     // against them.
     RegisterTrackContent();
     InstallBonusStage();
+    InstallPublisherEvents();
     // The ball reads its start level and shields from the upgrade values.
     UpgradeValuesForPlayer::Install();
     ProcessLevelCatalog() = LoadLevelCatalog(DefaultLevelsFolder());

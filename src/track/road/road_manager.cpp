@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/services/analytics/analytics_log.h"
+#include "remote/publisher_events/generic_event_keys.h"
+#include "remote/publisher_events/publisher_events.h"
 #include "player/player_holder.h"
 #include "player/player_manager.h"
 #include "shell/level/level.h"
@@ -137,7 +138,7 @@ bool RoadManager::CheckTransition(const RoadTransition& transition) {
 }
 
 void RoadManager::ReportSideRoadEnter() const {
-    platform::AnalyticsLog::Current().Record(kSideRoadEnterEvent);
+    PublisherEvents::TavloEvent(GenericEventKeys::SideRoadEnter);
 }
 
 }  // namespace Game

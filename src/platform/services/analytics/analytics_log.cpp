@@ -8,6 +8,38 @@
 namespace platform {
 namespace {
 AnalyticsLog* g_current = nullptr;
+PublisherAnalytics* g_publisher = nullptr;
+
+nlohmann::ordered_json WithLevel(int level, const EventParameters& parameters) {
+    nlohmann::ordered_json fields = nlohmann::ordered_json::object();
+    fields["level"] = level;
+    if (parameters.is_object()) {
+        for (const auto& [key, value] : parameters.items()) fields[key] = value;
+    }
+    return fields;
+}
+}  // namespace
+
+PublisherAnalytics& PublisherAnalytics::Current() {
+    return g_publisher ? *g_publisher : AnalyticsLog::Current();
+}
+
+void PublisherAnalytics::SetCurrent(PublisherAnalytics* analytics) { g_publisher = analytics; }
+
+void AnalyticsLog::LevelStarted(int level, const EventParameters& parameters) {
+    Record("level_started", WithLevel(level, parameters));
+}
+
+void AnalyticsLog::LevelCompleted(int level, const EventParameters& parameters) {
+    Record("level_completed", WithLevel(level, parameters));
+}
+
+void AnalyticsLog::LevelFailed(int level, const EventParameters& parameters) {
+    Record("level_failed", WithLevel(level, parameters));
+}
+
+void AnalyticsLog::CustomEvent(std::string_view name, int level, const EventParameters& parameters) {
+    Record(std::string(name), WithLevel(level, parameters));
 }
 
 AnalyticsLog& AnalyticsLog::Current() {

@@ -10,9 +10,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/services/analytics/publisher_analytics.h"
+
 namespace platform {
 
-class AnalyticsLog {
+// Event lines: {"event": name, "frame": n, "level": level, ...parameters}; level events are
+// named "level_started", "level_completed" and "level_failed".
+class AnalyticsLog : public PublisherAnalytics {
 public:
     AnalyticsLog() = default;
     explicit AnalyticsLog(std::filesystem::path file) : _file(std::move(file)) {}
@@ -21,6 +25,11 @@ public:
     // reported once on stderr and the event is kept in memory.
     void Record(const std::string& name, nlohmann::ordered_json fields = nlohmann::ordered_json::object());
     const std::vector<std::string>& recordedLines() const { return _lines; }
+
+    void LevelStarted(int level, const EventParameters& parameters) override;
+    void LevelCompleted(int level, const EventParameters& parameters) override;
+    void LevelFailed(int level, const EventParameters& parameters) override;
+    void CustomEvent(std::string_view name, int level, const EventParameters& parameters) override;
 
     static AnalyticsLog& Current();
     static void SetCurrent(AnalyticsLog* log);
