@@ -7,6 +7,7 @@
 #include "presentation/settings/settings_manager.h"
 #include "remote/publisher_events/publisher_events.h"
 #include "shell/game/game_manager.h"
+#include "shell/game/start_up_collaborators.h"
 #include "shell/game/version_migration.h"
 #include "shell/level/level.h"
 #include "shell/locator/singleton.h"
@@ -92,6 +93,8 @@ void ContinueStartUp(GameManager& gm) {
         gm.HapticManager->SetButtonStatusOnInitialize(record);
         gm.UIManager->SetHapticButtonTint(TintFor(gm.HapticManager->IsDisable));
     }
+    if (auto* cosmetics = FindCollaborator<IStartUpCosmetics>()) cosmetics->InitializeOnStartUp(gm);
+    if (auto* store = FindCollaborator<IStartUpStore>()) store->InitializeOnStartUp(gm);
     if (AudioManager* audio = gm.audioManager()) {
         levels->OnAfterLevelLoad.Subscribe([audio](const AfterLevelLoadEventArgs&) { audio->FireOnAfterLevelLoad(); });
     }
@@ -178,8 +181,9 @@ public:
     void HandleUIForStartLevel() override {
         if (Level* level = TavloCore::Singleton::Get<Level>()) level->HandleUIForStartLevel();
     }
-    // The store joins with the cosmetics; there is no store button yet.
-    void HideStoreButton() override {}
+    void HideStoreButton() override {
+        if (auto* store = FindCollaborator<IStartUpStore>()) store->HideStoreButton();
+    }
     platform::Event<>* CurrentLevelWinAction() override {
         Level* level = TavloCore::Singleton::Get<Level>();
         return level ? &level->OnWinAction : nullptr;
