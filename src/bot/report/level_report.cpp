@@ -25,6 +25,9 @@ std::string LevelReport::ToJsonLine() const {
     line["upgrades"] = {{"Income", upgradeIncome}, {"Level", upgradeLevel}, {"Shield", upgradeShield},
                         {"Power", upgradePower}};
     line["number_level_start"] = numberLevelStart;
+    line["costume"] = costume;
+    line["accessory"] = accessory;
+    line["cosmetics_owned"] = cosmeticsOwned;
     return line.dump();
 }
 
@@ -38,7 +41,8 @@ std::string LevelReport::ToText() const {
            std::to_string(wallsBroken) + (podium ? ", podium" : "") +
            ", start number level " + std::to_string(numberLevelStart) + ", upgrades income " +
            std::to_string(upgradeIncome) + " level " + std::to_string(upgradeLevel) + " shield " +
-           std::to_string(upgradeShield) + " power " + std::to_string(upgradePower);
+           std::to_string(upgradeShield) + " power " + std::to_string(upgradePower) + ", wearing \"" + costume +
+           "\" and \"" + accessory + "\", " + std::to_string(cosmeticsOwned) + " cosmetics owned";
 }
 
 }  // namespace Game

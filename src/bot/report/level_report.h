@@ -31,10 +31,15 @@ struct LevelReport {
     int upgradeShield = 0;
     int upgradePower = 0;
     int numberLevelStart = 0;  // the ball's number level when the level's run started
+    // The worn cosmetics' names when the line closed ("" without cosmetics) and how many
+    // cosmetics are owned, the catalogues' defaults included.
+    std::string costume;
+    std::string accessory;
+    int cosmeticsOwned = 0;
 
     // {"level":1,"index":0,...} with the members in the order above ("result" for won,
     // "money_spent" after "money_earned", the upgrades as one object
-    // {"Income":n,"Level":n,"Shield":n,"Power":n}, "number_level_start" last).
+    // {"Income":n,"Level":n,"Shield":n,"Power":n}, then "number_level_start", "costume", "accessory", "cosmetics_owned").
     std::string ToJsonLine() const;
     // "level 3 (index 2): win in 1834 frames, money +120 -40 = 450, number level max 31, ..."
     std::string ToText() const;

@@ -5,6 +5,7 @@
 #include "platform/time/time.h"
 #include "bonus/stage/bonus_end.h"
 #include "bonus/walls/bonus_wall_base.h"
+#include "cosmetics/manager/cosmetic_manager.h"
 #include "player/player_holder.h"
 #include "player/player_manager.h"
 #include "shell/game/game_manager.h"
@@ -149,6 +150,11 @@ void RunRecorder::ReadSavedUpgrades() {
     _current.upgradeLevel = record.startUpgradeLevelValueLevel;
     _current.upgradeShield = record.endUpgradeShieldLevel;
     _current.upgradePower = record.endUpgradePowerLevel;
+    if (const CosmeticManager* cosmetics = FindCollaborator<CosmeticManager>(); cosmetics && cosmetics->IsInitialized()) {
+        _current.costume = cosmetics->SaveData().CurrentCostume;
+        _current.accessory = cosmetics->SaveData().CurrentAccessory;
+        _current.cosmeticsOwned = cosmetics->OwnedCount();
+    }
 }
 
 void RunRecorder::CloseLine() {

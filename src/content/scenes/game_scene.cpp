@@ -16,6 +16,7 @@
 #include "content/scenes/scene_view.h"
 #include "bonus/templates/bonus_templates.h"
 #include "content/track/track_content.h"
+#include "cosmetics/manager/cosmetic_manager.h"
 #include "upgrades/values/upgrade_values_for_player.h"
 #include "platform/scene/templates.h"
 #include "player/presentation/view/player_ball_presentation.h"
@@ -77,6 +78,7 @@ void BuildGameScene(platform::Scene& scene) {
     auto& looks = AddManager<RemoteMaterialChanger>(scene, "RemoteMaterialChanger");
     FillPreparedLooks(looks);
     gameManager.remoteMaterialChanger = &looks;
+    AddManager<CosmeticManager>(scene, "CosmeticManager");
     CreateCameraRig(scene);
     AddSceneView(scene);
 }

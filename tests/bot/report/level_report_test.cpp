@@ -23,11 +23,14 @@ TEST(LevelReport, JsonLineHasEveryMemberInOrder) {
     report.upgradeIncome = 2;
     report.upgradeLevel = 3;
     report.numberLevelStart = 7;
+    report.costume = "Ruby";
+    report.cosmeticsOwned = 3;
     EXPECT_EQ(report.ToJsonLine(),
               "{\"level\":12,\"index\":1,\"random\":true,\"result\":\"win\",\"frames\":3600,\"money_earned\":140,"
               "\"money_spent\":60,\"money_total\":900,\"number_level_max\":41,\"number_level_at_bonus\":38,\"collected\":9,"
               "\"enemies_eaten\":3,\"obstacles_hit\":1,\"jumps\":2,\"walls_broken\":11,\"podium\":false,"
-              "\"upgrades\":{\"Income\":2,\"Level\":3,\"Shield\":0,\"Power\":0},\"number_level_start\":7}");
+              "\"upgrades\":{\"Income\":2,\"Level\":3,\"Shield\":0,\"Power\":0},\"number_level_start\":7,"
+              "\"costume\":\"Ruby\",\"accessory\":\"\",\"cosmetics_owned\":3}");
     report.won = false;
     EXPECT_NE(report.ToJsonLine().find("\"result\":\"fail\""), std::string::npos);
     EXPECT_EQ(report.ToText().rfind("level 12 (random index 1): fail in 3600 frames", 0), 0u);
