@@ -63,7 +63,8 @@ void PrintSummary(int64_t frames) {
     const auto& record = gm->ActiveSaveData;
     PrintLine("bouncefold: " + std::to_string(frames) + " frames; level " + std::to_string(record.levelNumber + 1) +
               (record.isRandom ? " (random list)" : "") + "; money " + std::to_string(record.score) +
-              "; progress in " + (platform::DataFolder::Current() / "SaveFile.tavlo").string());
+              (gm->LastSaveStatus() ? "; progress in " + (platform::DataFolder::Current() / "SaveFile.tavlo").string()
+                                    : std::string("; progress NOT saved (see the error above)")));
 }
 
 // The simulated network's outcome: the --ads choice; without one, views finish headless and

@@ -1,4 +1,5 @@
 #include "bonus/rules/bonus_type_alternative.h"
+#include "util/saturating.h"
 
 #include "bonus/stage/bonus_save_data.h"
 #include "bonus/walls/bonus_wall_base.h"
@@ -48,8 +49,8 @@ void BonusTypeAlternative::SetRemoteVariables() {
 
     const ActiveSaveData* saveData = SaveData();
     const int completedRuns = saveData ? saveData->levelEndCompleteCount : 0;
-    MaxWallCount +=
-        _alternativeBonusDontIncreaseTheWallUntil + completedRuns * _alternativeBonusSuccessWallAmount - 1;
+    MaxWallCount = BoundedWallCount(int64_t{MaxWallCount} + _alternativeBonusDontIncreaseTheWallUntil +
+                                    int64_t{completedRuns} * _alternativeBonusSuccessWallAmount - 1);
     SetUpgradeValues();
     _powerSubscription =
         UpgradeValues::OnPowerValueChangedAction.SubscribeScoped([this] { SetUpgradeValues(); });
@@ -183,9 +184,9 @@ void BonusTypeAlternative::FireOnBonusEndInteraction(Game::BonusEnd* bEnd) {
         saveData->highDistance = BestDistanceFor(reached);
         if (bEnd) bEnd->PlayHighScoreParticle();
     }
-    const int completedRuns = saveData ? ++saveData->levelEndCompleteCount : 1;
+    const int completedRuns = saveData ? TavloCore::SaturatingIncrement(saveData->levelEndCompleteCount) : 1;
     if (ScoreManager* score = TavloCore::Singleton::Get<ScoreManager>()) {
-        score->IncreaseScore(_alternativeBonusPodiumReward * completedRuns);
+        score->IncreaseScore(TavloCore::SaturatingMul(_alternativeBonusPodiumReward, completedRuns));
     }
     SaveRecord();
     Invoke([this] { CallOffer(); }, kOfferDelaySeconds);

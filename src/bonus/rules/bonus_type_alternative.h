@@ -9,7 +9,7 @@
 // "v1_alternative_bonus_" keys with their DefaultValueKeys defaults), then:
 //   MaxWallCount += _alternativeBonusDontIncreaseTheWallUntil
 //                   + levelEndCompleteCount x _alternativeBonusSuccessWallAmount - 1
-//   (22 walls with the defaults, 5 more per completed podium run);
+//   (22 walls with the defaults, 5 more per completed podium run; kMaxBonusWallCount at most);
 //   SetUpgradeValues: _finishPowerValue = the power value, plus
 //   _finishPowerFirstUpgradeBonusAmount when any power is owned; it follows the power value
 //   while the stage exists.

@@ -1,4 +1,5 @@
 #include "bonus/rules/bonus_type_base.h"
+#include "util/saturating.h"
 
 #include <algorithm>
 #include <cmath>
@@ -44,8 +45,8 @@ void BonusTypeBase::SetRemoteVariables() {
     PlayerSpeed = PublisherExtension::GetRemoteFloat(RemoteKeys::PlayerStartMoveSpeed, kPlayerStartMoveSpeed);
     PlayerAdditionalSpeed = PublisherExtension::GetRemoteFloat(RemoteKeys::BonusPlayerAdditionalSpeed,
                                                                DefaultValueKeys::BonusPlayerAdditionalSpeed);
-    MaxWallCount = PublisherExtension::GetRemoteInt(RemoteKeys::BonusStartMaxWallCount,
-                                                    DefaultValueKeys::BonusStartMaxWallCount);
+    MaxWallCount = BoundedWallCount(PublisherExtension::GetRemoteInt(RemoteKeys::BonusStartMaxWallCount,
+                                                                     DefaultValueKeys::BonusStartMaxWallCount));
     DistanceBetweenObjects = PublisherExtension::GetRemoteFloat(
         RemoteKeys::BonusDistanceBetweenObjects, DefaultValueKeys::BonusDistanceBetweenObjects);
     MoneyParticleCount = PublisherExtension::GetRemoteInt(RemoteKeys::BonusMoneyParticleCount,
@@ -296,7 +297,7 @@ bool BonusTypeBase::FireOnWallInteraction(BonusWallBase* wall, bool /*isPlayerSu
 }
 
 int BonusTypeBase::PayWallMoney() {
-    const int money = static_cast<int>(std::lround(UpgradeValues::CurrentIncomeValue() * MoneyPerWallAmount));
+    const int money = TavloCore::ClampToInt32(double{UpgradeValues::CurrentIncomeValue()} * MoneyPerWallAmount);
     if (ScoreManager* score = TavloCore::Singleton::Get<ScoreManager>()) score->IncreaseScore(money);
     return money;
 }

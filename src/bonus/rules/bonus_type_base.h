@@ -59,6 +59,12 @@ public:
     static constexpr float kEndDelaySeconds = 1.0f;
     // The literal default of "v0_player_start_move_speed" in the bonus stage.
     static constexpr float kPlayerStartMoveSpeed = 16.0f;
+    // Most walls a row holds, whatever the remote values and the saved run count ask for:
+    // a row must end, and its walls are built at once.
+    static constexpr int kMaxBonusWallCount = 1000;
+    static int BoundedWallCount(int64_t count) {
+        return static_cast<int>(count < 0 ? 0 : count > kMaxBonusWallCount ? kMaxBonusWallCount : count);
+    }
 
     // --- authored ------------------------------------------------------------------------
     platform::Ref<platform::SplinePositioner> splinePositioner;

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <optional>
 #include <system_error>
 
 #include "platform/storage/posix_io.h"
@@ -46,7 +47,7 @@ std::filesystem::path BackupPathFor(const std::filesystem::path& file) {
     return file.string() + ".bak";
 }
 
-StorageStatus WriteFileAtomic(const std::filesystem::path& file, std::string_view bytes) {
+StorageStatus WriteFileAtomic(const std::filesystem::path& file, std::string_view bytes, BackupPolicy policy) {
     const std::filesystem::path folder = storage_detail::FolderOf(file);
     std::error_code folderError;
     std::filesystem::create_directories(folder, folderError);
@@ -57,9 +58,11 @@ StorageStatus WriteFileAtomic(const std::filesystem::path& file, std::string_vie
         ::unlink(staged.c_str());
         return written;
     }
-    if (StorageStatus backedUp = KeepCurrentVersionAsBackup(file, BackupPathFor(file)); !backedUp) {
-        ::unlink(staged.c_str());
-        return backedUp;
+    if (policy == BackupPolicy::KeepPrevious) {
+        if (StorageStatus backedUp = KeepCurrentVersionAsBackup(file, BackupPathFor(file)); !backedUp) {
+            ::unlink(staged.c_str());
+            return backedUp;
+        }
     }
     if (::rename(staged.c_str(), file.c_str()) != 0) {
         const int error = errno;
@@ -71,6 +74,26 @@ StorageStatus WriteFileAtomic(const std::filesystem::path& file, std::string_vie
                             " was replaced but may not survive a power loss: " + synced.error()};
     }
     return StorageStatus::Ok();
+}
+
+int RemoveStaleTemporaries(const std::filesystem::path& file) {
+    const std::filesystem::path folder = storage_detail::FolderOf(file);
+    const std::string name = file.filename().string();
+    int removed = 0;
+    std::error_code error;
+    std::filesystem::directory_iterator entries(folder, error);
+    if (error) return 0;
+    for (const auto& entry : entries) {
+        const std::string entryName = entry.path().filename().string();
+        std::optional<long> writer;
+        for (const std::string prefix : {name + ".tmp.", name + ".bak.tmp."}) {
+            if (entryName.rfind(prefix, 0) == 0) writer = storage_detail::TemporaryWriterId(entryName.substr(prefix.size()));
+            if (writer) break;
+        }
+        if (!writer || storage_detail::ProcessIsRunning(*writer)) continue;
+        if (::unlink(entry.path().c_str()) == 0) ++removed;
+    }
+    return removed;
 }
 
 }  // namespace platform

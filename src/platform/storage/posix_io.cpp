@@ -1,11 +1,15 @@
 #include "platform/storage/posix_io.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <limits>
+#include <string>
 #include <system_error>
 
 namespace platform::storage_detail {
@@ -57,6 +61,22 @@ std::filesystem::path UniqueSibling(const std::filesystem::path& file, std::stri
     static std::atomic<unsigned> counter{0};
     return std::filesystem::path(file.string() + std::string(tag) + "." + std::to_string(::getpid()) + "." +
                                  std::to_string(++counter));
+}
+
+std::optional<long> TemporaryWriterId(std::string_view suffix) {
+    const size_t dot = suffix.find('.');
+    if (dot == 0 || dot == std::string_view::npos || dot + 1 == suffix.size()) return std::nullopt;
+    const auto digits = [](std::string_view text) {
+        return text.size() <= 18 && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (!digits(suffix.substr(0, dot)) || !digits(suffix.substr(dot + 1))) return std::nullopt;
+    return std::stol(std::string(suffix.substr(0, dot)));
+}
+
+bool ProcessIsRunning(long processId) {
+    if (processId <= 0 || processId > std::numeric_limits<pid_t>::max()) return false;
+    if (processId == ::getpid()) return true;
+    return ::kill(static_cast<pid_t>(processId), 0) == 0 || errno == EPERM;
 }
 
 bool EntryExists(const std::filesystem::path& path) {

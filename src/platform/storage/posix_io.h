@@ -2,6 +2,7 @@
 // Internal POSIX helpers shared by the storage module (not part of its public surface).
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -36,6 +37,13 @@ StorageStatus SyncFolder(const std::filesystem::path& folder);
 
 // `<file><tag>.<process id>.<counter>`: a sibling name no other writer uses at the same time.
 std::filesystem::path UniqueSibling(const std::filesystem::path& file, std::string_view tag);
+
+// The process id of a UniqueSibling suffix "<pid>.<counter>" (after "<file><tag>."), or none
+// when `suffix` is not of that form.
+std::optional<long> TemporaryWriterId(std::string_view suffix);
+
+// True when a process with that id exists (one we may not signal counts as existing).
+bool ProcessIsRunning(long processId);
 
 // True when a directory entry of that name exists (a dangling link counts).
 bool EntryExists(const std::filesystem::path& path);

@@ -1,4 +1,5 @@
 #include "shell/game/game_manager.h"
+#include "util/saturating.h"
 
 #include "platform/core/log.h"
 #include "remote/publisher_extension.h"
@@ -41,8 +42,8 @@ void GameManager::Initialize() {
 
 void GameManager::SaveRecord() {
     if (!InGameSaveManager) return;
-    const platform::StorageStatus status = InGameSaveManager->Save(ActiveSaveData);
-    if (!status) platform::log::Error("progress not saved: " + status.error());
+    _lastSave = InGameSaveManager->Save(ActiveSaveData);
+    if (!_lastSave) platform::log::Error("progress not saved: " + _lastSave.error());
 }
 
 void GameManager::CopyScoreToRecord() {
@@ -53,7 +54,8 @@ void GameManager::ExecuteWinCaseSaveActions() {
     if (LevelManager->playSpecificLevel) return;
     CalculateLevelIndexForSave();
     CopyScoreToRecord();
-    ActiveSaveData.levelNumber += 1;
+    TavloCore::SaturatingIncrement(ActiveSaveData.levelNumber);
+    if (InGameSaveManager) InGameSaveManager->OnLevelPlayed();
     SaveRecord();
 }
 
@@ -65,6 +67,7 @@ void GameManager::ExecuteRaceWinSaveActions() {
 void GameManager::ExecuteFailCaseSaveActions() {
     if (LevelManager->playSpecificLevel) return;
     CopyScoreToRecord();
+    if (InGameSaveManager) InGameSaveManager->OnLevelPlayed();
     SaveRecord();
 }
 

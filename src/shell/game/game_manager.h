@@ -9,6 +9,7 @@
 
 #include "input/input_manager.h"
 #include "platform/curve/float_curve.h"
+#include "platform/storage/storage_result.h"
 #include "presentation/audio/audio_manager.h"
 #include "presentation/camera/camera_manager.h"
 #include "presentation/haptics/haptic_manager.h"
@@ -51,8 +52,10 @@ public:
     void Update() override;
     void Initialize() override;
 
-    // Writes the record through the save manager (no-op without one).
+    // Writes the record through the save manager (no-op without one); a failure is logged once.
     void SaveRecord() override;
+    // How the latest SaveRecord went (ok before any).
+    const platform::StorageStatus& LastSaveStatus() const { return _lastSave; }
     void ExecuteWinCaseSaveActions() override;
     void ExecuteRaceWinSaveActions() override;
     void ExecuteFailCaseSaveActions();
@@ -98,6 +101,7 @@ private:
     AudioManager* _audioManager = nullptr;
     TavloCore::StateMachine _stateMachine;
     std::unique_ptr<GameManagerTransitions> _transitions;
+    platform::StorageStatus _lastSave;
 };
 
 }  // namespace Game

@@ -7,6 +7,10 @@
 //                                        saved version was unusable): start from a new record
 //   LoadWithOutcome<ActiveSaveData>()    the same, with how the load went, for reporting
 //
+//   OnLevelPlayed()                      a level was played on the loaded record (see
+//                                        LocalDiskSaveManager: a repaired record stops
+//                                        protecting the .bak from then on)
+//
 // The templates accept the record kinds the manager stores (only ActiveSaveData here); another
 // kind does not compile. Implementations override the protected hooks.
 
@@ -35,6 +39,8 @@ public:
     LoadedSaveRecord<T> LoadWithOutcome() {
         return ReadRecord(std::type_identity<T>{});
     }
+
+    virtual void OnLevelPlayed() {}
 
 protected:
     virtual platform::StorageStatus WriteRecord(const ActiveSaveData& data) = 0;

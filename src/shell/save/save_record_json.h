@@ -14,9 +14,12 @@
 //
 // Reading takes the members present; absent members keep the field's default and unknown ones
 // are ignored. A member of the wrong JSON type (or an integer outside int32, a number outside
-// float32) keeps the default and is listed by the reader; an array element of the wrong type is
-// left out of the list.
+// float32, a fraction for an integer) keeps the default and is listed by the reader, and so is
+// an array element of the wrong type (which is left out of the list). A list keeps at most
+// kMaxSavedListLength entries: the rest is cut (and the list named by the reader), so a file
+// swollen by a fault is never written back at its size.
 
+#include <algorithm>
 #include <concepts>
 #include <cstdint>
 #include <string>
@@ -26,6 +29,9 @@
 #include <nlohmann/json.hpp>
 
 namespace Game {
+
+// Most entries a saved list keeps (the game's lists hold a few dozen).
+inline constexpr std::size_t kMaxSavedListLength = 1024;
 
 namespace save_json_detail {
 struct AnyFieldVisitor {
@@ -79,6 +85,8 @@ public:
     // Members that kept their default because of their JSON type, as paths such as
     // "score" or "allUpgradeSaveDataList[2].upgradeLevel".
     const std::vector<std::string>& mismatchedMembers() const { return _mismatched; }
+    // Lists that were longer than kMaxSavedListLength and were cut.
+    const std::vector<std::string>& cutLists() const { return _cut; }
 
 private:
     template <class T>
@@ -105,7 +113,9 @@ private:
         } else if constexpr (save_json_detail::IsVector<T>::value) {
             if (!value.is_array()) return Mismatch(where);
             T list;
-            for (std::size_t i = 0; i < value.size(); ++i) {
+            if (value.size() > kMaxSavedListLength) _cut.push_back(where);
+            const std::size_t count = std::min(value.size(), kMaxSavedListLength);
+            for (std::size_t i = 0; i < count; ++i) {
                 typename T::value_type element{};
                 if (ReadValue(value[i], element, where + "[" + std::to_string(i) + "]")) {
                     list.push_back(std::move(element));
@@ -125,6 +135,7 @@ private:
     bool Mismatch(const std::string& where);
 
     std::vector<std::string> _mismatched;
+    std::vector<std::string> _cut;
 };
 
 }  // namespace Game

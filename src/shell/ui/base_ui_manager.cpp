@@ -1,4 +1,5 @@
 #include "shell/ui/base_ui_manager.h"
+#include "util/saturating.h"
 
 #include "platform/core/errors.h"
 #include "platform/ui/image.h"
@@ -102,7 +103,7 @@ void BaseUIManager::NextLevelButtonAction() {
     if (LevelLoadPending()) return;
     if (ILevelScreenHost* flow = host()) {
         if (flow->IsRandomMode()) {
-            if (ActiveSaveData* record = flow->SaveRecord()) record->playedRandomLevelCount += 1;
+            if (ActiveSaveData* record = flow->SaveRecord()) TavloCore::SaturatingIncrement(record->playedRandomLevelCount);
         }
     }
     _isLevelEnd = true;
