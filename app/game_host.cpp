@@ -24,6 +24,7 @@
 #include "platform/services/remote/remote_config.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/settings_store.h"
+#include "remote/remote_value_table.h"
 #include "shell/game/game_manager.h"
 #include "shell/locator/singleton.h"
 #include "shell/locator/tavlo_object_helper.h"
@@ -90,6 +91,7 @@ int RunGame(const Options& options) {
     platform::RemoteConfig remoteConfig;
     platform::RemoteConfig::SetCurrent(&remoteConfig);
     if (!LoadRemoteConfig(options, remoteConfig)) return 2;
+    Game::WarnAboutUnknownRemoteKeys(remoteConfig.OverrideKeys());
     platform::AnalyticsLog analytics(platform::DataFolder::Current() / "analytics.jsonl");
     platform::AnalyticsLog::SetCurrent(&analytics);
     if (options.seed) platform::RandomSource::Default().Seed(*options.seed);

@@ -5,25 +5,11 @@
 
 #include "platform/services/remote/invariant_number.h"
 #include "remote/publisher_extension.h"
+#include "remote/remote_value_table.h"
 
 namespace Game::GeneralHelper {
 
 namespace {
-
-// Splits at every ','; "a,,b" has three parts, "" has one (empty) part.
-std::vector<std::string_view> SplitAtCommas(std::string_view text) {
-    std::vector<std::string_view> parts;
-    size_t start = 0;
-    while (true) {
-        const size_t comma = text.find(',', start);
-        if (comma == std::string_view::npos) {
-            parts.push_back(text.substr(start));
-            return parts;
-        }
-        parts.push_back(text.substr(start, comma - start));
-        start = comma + 1;
-    }
-}
 
 bool IsBlank(std::string_view text) {
     return platform::TrimWhiteSpace(text).empty();
@@ -35,7 +21,13 @@ bool SetRemoteCurve(std::string_view remoteKey, platform::FloatCurve& curve,
                     std::string_view overrideDefault) {
     const std::string text = PublisherExtension::GetRemoteString(remoteKey, overrideDefault);
     if (IsBlank(text)) return false;
-    const std::vector<std::string_view> parts = SplitAtCommas(text);
+    if (const RemoteValueRow* row = FindRemoteValueRow(remoteKey)) {
+        if (auto problem = CheckRemoteText(*row, text)) {
+            WarnRemoteValueOnce(remoteKey, text, *problem, "the built-in curve");
+            return false;
+        }
+    }
+    const std::vector<std::string_view> parts = SplitRemoteList(text);
     if (parts.size() != 3) return false;
     const auto maxLevel = platform::ParseInvariantInt32(parts[0]);
     const auto valueAtZero = platform::ParseInvariantFloat(parts[1]);
@@ -50,12 +42,19 @@ std::map<int, float> SetRemoteVariables(std::string_view remoteKey, int variable
     std::map<int, float> values;
     const std::string text = PublisherExtension::GetRemoteString(remoteKey, overrideDefault);
     if (IsBlank(text)) return values;
-    const std::vector<std::string_view> parts = SplitAtCommas(text);
+    const std::vector<std::string_view> parts = SplitRemoteList(text);
+    const RemoteValueRow* row = FindRemoteValueRow(remoteKey);
     for (int position = 0; position < variableCount && position < static_cast<int>(parts.size());
          ++position) {
-        if (auto value = platform::ParseInvariantFloat(parts[static_cast<size_t>(position)])) {
-            values.emplace(position, *value);
+        const std::string_view part = parts[static_cast<size_t>(position)];
+        const std::optional<float> value = platform::ParseInvariantFloat(part);
+        if (!value) continue;
+        if (row && !RemoteNumberInRange(*row, *value)) {
+            WarnRemoteValueOnce(remoteKey, text, "has an entry that must be " + RemoteRangeText(*row),
+                                "the built-in value for that entry");
+            continue;
         }
+        values.emplace(position, *value);
     }
     return values;
 }

@@ -107,6 +107,13 @@ const std::string* RemoteConfig::FindStored(std::string_view key) const {
     return nullptr;
 }
 
+std::vector<std::string> RemoteConfig::OverrideKeys() const {
+    std::vector<std::string> keys;
+    keys.reserve(_overrides.size());
+    for (const auto& entry : _overrides) keys.push_back(entry.first);
+    return keys;
+}
+
 std::optional<std::string> RemoteConfig::FindText(std::string_view key) const {
     if (const std::string* stored = FindStored(key)) return *stored;
     return std::nullopt;

@@ -26,6 +26,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -56,6 +57,9 @@ public:
     RemoteConfigLoadResult LoadOverridesFromFile(const std::filesystem::path& path);
     // The same for JSON text already in memory; `sourceName` names it in error messages.
     RemoteConfigLoadResult LoadOverridesFromText(std::string_view jsonText, std::string_view sourceName);
+
+    // The keys that overrides name, in key order.
+    std::vector<std::string> OverrideKeys() const;
 
     // The text stored for `key`: its override, else its default, else nothing.
     std::optional<std::string> FindText(std::string_view key) const;
