@@ -12,8 +12,9 @@ bool LevelEndPart::Act(const BotTurn& turn) {
         _ui.Reset(scene ? scene->FindFirst<UIManager>() : nullptr);
     }
     const UIManager* ui = _ui.get();
-    // The next and restart buttons live on these two screens only.
-    if (!ui || (!ui->winPanelVisible() && !ui->failPanelVisible())) return false;
+    // The next and restart buttons live on these screens only (the end-reward progress
+    // display stands in for the win panel while cosmetic rewards remain).
+    if (!ui || (!ui->winPanelVisible() && !ui->failPanelVisible() && !ui->progressDisplayVisible())) return false;
     std::optional<VisibleButton> button = turn.screen.Find(kNextButton);
     if (!button) button = turn.screen.Find(kRestartButton);
     turn.finger.Lift();

@@ -78,7 +78,7 @@ void BuildGameScene(platform::Scene& scene) {
     auto& looks = AddManager<RemoteMaterialChanger>(scene, "RemoteMaterialChanger");
     FillPreparedLooks(looks);
     gameManager.remoteMaterialChanger = &looks;
-    AddManager<CosmeticManager>(scene, "CosmeticManager");
+    ui.endRewardSource.Reset(&AddManager<CosmeticManager>(scene, "CosmeticManager"));
     CreateCameraRig(scene);
     AddSceneView(scene);
 }

@@ -53,6 +53,7 @@ void BaseUIManager::Initialize() {
         }
     };
     link(nextLevelButton, &BaseUIManager::NextLevelButtonAction);
+    link(rewardNextButton, &BaseUIManager::NextLevelButtonAction);
     link(restartButton, &BaseUIManager::RestartButtonAction);
     link(settingsButton, &BaseUIManager::OpenSettings);
     link(hapticButton, &BaseUIManager::SwitchHaptic);

@@ -54,6 +54,9 @@ public:
     platform::Ref<platform::GameObject> faderObject;
     // Buttons; settings and haptic are optional.
     platform::Ref<platform::ui::Button> nextLevelButton;
+    // The next button of the end-reward progress display, which stands in for the win panel
+    // while cosmetic rewards remain (UIManager); the same action as nextLevelButton.
+    platform::Ref<platform::ui::Button> rewardNextButton;
     platform::Ref<platform::ui::Button> restartButton;
     platform::Ref<platform::ui::Button> settingsButton;
     platform::Ref<platform::ui::Button> hapticButton;

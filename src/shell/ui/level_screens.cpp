@@ -169,6 +169,8 @@ void BuildEndRewardProgress(UIManager& ui, Transform& canvas) {
     display.cosmeticImage.Reset(&cosmetic);
     display.percentText.Reset(
         &W::Label(card.transform(), "Percent", At(kBottom, {0, 40}, {600, 120}), "0%", 96, Style::kInk));
+    ui.rewardNextButton.Reset(&W::LipButton(root.transform(), "NextButton", At(kBottom, {0, 160}, {640, 180}),
+                                            Style::kGreen, Style::kGreenLip, "NEXT"));
     ui.progressRoot.Reset(&root.gameObject());
 }
 
