@@ -187,12 +187,15 @@ TEST_F(AutoplayBotTest, TapsNextOnTheWinScreen) {
     int nextClicks = 0;
     auto next = ui->OnNextButtonClicked.SubscribeScoped([&] { ++nextClicks; });
 
-    ASSERT_TRUE(StepUntil([&] { return ui->winPanelVisible(); }, kLevelFrames)) << "the level was not won";
+    ASSERT_TRUE(StepUntil([&] { return ui->winPanelVisible() || ui->progressDisplayVisible(); }, kLevelFrames))
+        << "the level was not won";
     const Game::LevelMono* won = gm.LevelManager->CurrentLevel();
     ASSERT_TRUE(StepUntil([&] { return nextClicks > 0; }, 600)) << "next was never clicked";
     EXPECT_EQ(nextClicks, 1);
     ASSERT_FALSE(presses.empty());
-    EXPECT_TRUE(OnButton(presses.back(), ui->nextLevelButton.get())) << "tapped on the button itself";
+    // While level-reward cosmetics remain, the progress display's next button stands in for the win panel's.
+    EXPECT_TRUE(OnButton(presses.back(), ui->nextLevelButton.get()) || OnButton(presses.back(), ui->rewardNextButton.get()))
+        << "tapped on the button itself";
     EXPECT_EQ(bot->buttonTaps(), 1);
 
     // The next level loads and the bot starts it with a new first touch.
