@@ -11,6 +11,8 @@
 #include "frame_loop.h"
 #include "bot/autoplay_bot.h"
 #include "run_reporting.h"
+#include "platform/audio/audio_output.h"
+#include "platform/haptics/haptic_device.h"
 #include "platform/input/input_system.h"
 #include "platform/render/render_system.h"
 #include "platform/ui/ui_system.h"
@@ -114,6 +116,16 @@ int RunGame(const Options& options) {
         } else {
             PrintError("no display (" + opened.error + "); running headless");
         }
+    }
+    // Sound plays in a normal windowed run only; it outlives the runtime (the clips hold its
+    // samples). Without a device the game says so once and plays on silently.
+    std::unique_ptr<platform::AudioOutput> audio;
+    std::unique_ptr<platform::HapticDevice> vibration;  // a controller's rumble, when one is there
+    if (window && options.screenshot.empty()) {
+        auto opened = platform::AudioOutput::TryOpen();
+        audio = std::move(opened.output);
+        if (!audio) PrintError(opened.error + "; playing without sound");
+        vibration = platform::HapticDevice::TryOpen().device;
     }
     LoopLimits limits;
     limits.maxFrames = options.frames.value_or(-1);

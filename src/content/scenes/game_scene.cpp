@@ -8,6 +8,7 @@
 #include "ads/ads_settings.h"
 #include "ads/banner.h"
 #include "content/analytics/publisher_game_link.h"
+#include "content/audio/game_sounds.h"
 #include "levels/level_catalog.h"
 #include "levels/level_templates.h"
 #include "platform/core/errors.h"
@@ -21,6 +22,7 @@
 #include "platform/scene/templates.h"
 #include "player/presentation/view/player_ball_presentation.h"
 #include "presentation/camera/camera_rig.h"
+#include "presentation/feedback/game_feedback.h"
 #include "shell/game/game_manager.h"
 #include "track/road/remote_looks.h"
 #include "track/road/remote_material_changer.h"
@@ -61,9 +63,10 @@ void BuildGameScene(platform::Scene& scene) {
     // other managers (already in the scene) and initializes them in its fixed order.
     auto& gameManager = AddManager<GameManager>(scene, "GameManager");
     AddManager<GameStateHandler>(scene, "GameStateHandler");
-    AddManager<AudioManager>(scene, "AudioManager");
+    FillGameSounds(AddManager<AudioManager>(scene, "AudioManager"));
     AddManager<PoolManager>(scene, "PoolManager");
     AddManager<HapticManager>(scene, "HapticManager");
+    AddManager<GameFeedback>(scene, "GameFeedback");
     AddManager<ScoreManager>(scene, "ScoreManager");
     AddManager<UpgradeManager>(scene, "UpgradeManager");
     AddManager<InputManager>(scene, "InputManager");

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ads/ads_manager.h"
 #include "platform/runtime/application.h"
 #include "platform/storage/settings_store.h"
 #include "presentation/settings/settings_manager.h"
@@ -29,6 +30,10 @@ public:
         gm->audioManager()->OnSfxAudioClipStarted.Subscribe([] {});
         gm->audioManager()->OnSoundTrackAudioClipStarted.Subscribe([] {});
         gm->audioManager()->OnUIAudioClipStarted.Subscribe([] {});
+        if (AdsManager* ads = TavloCore::Singleton::Get<AdsManager>()) {
+            gm->audioManager()->JoinAdHooks(ads->InterOpenedAction, ads->InterClosedAction, ads->RewardedOpenedAction,
+                                            ads->RewardedClosedAction);
+        }
     }
 };
 

@@ -1,0 +1,90 @@
+#include "platform/audio/audio_output.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <set>
+#include <system_error>
+
+#include "platform/core/log.h"
+#include "platform/storage/asset_folder.h"
+
+namespace platform {
+
+AudioOutput::OpenResult AudioOutput::TryOpen() {
+    OpenResult result;
+    if (_current) {
+        result.error = "the audio output is already open";
+        return result;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        result.error = std::string("no audio device: ") + SDL_GetError();
+        return result;
+    }
+    const char* driver = SDL_GetCurrentAudioDriver();
+    const std::string driverName = driver ? driver : "";
+    if (driverName == "dummy") {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        result.error = "the dummy audio driver makes no sound";
+        return result;
+    }
+    if (Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, 1024) != 0) {
+        result.error = std::string("no audio device (") + driverName + "): " + Mix_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return result;
+    }
+    Mix_AllocateChannels(kReservedChannels + kOneShotChannels);
+    Mix_ReserveChannels(kReservedChannels);
+    result.output.reset(new AudioOutput());
+    result.output->_driver = driverName;
+    _current = result.output.get();
+    return result;
+}
+
+AudioOutput::~AudioOutput() {
+    Mix_HaltChannel(-1);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (_current == this) _current = nullptr;
+}
+
+int AudioOutput::ReserveChannel() {
+    for (int channel = 0; channel < kReservedChannels; ++channel) {
+        if (_channelsInUse & (1u << channel)) continue;
+        _channelsInUse |= 1u << channel;
+        return channel;
+    }
+    return -1;
+}
+
+void AudioOutput::ReleaseChannel(int channel) {
+    if (channel < 0 || channel >= kReservedChannels) return;
+    Mix_HaltChannel(channel);
+    _channelsInUse &= ~(1u << channel);
+}
+
+AudioClipRef LoadAudioClip(std::string_view name) {
+    const std::string clipName(name);
+    if (!AudioOutput::Current()) return std::make_shared<AudioClip>(clipName, nullptr);
+    std::filesystem::path file;
+    for (const char* extension : {".ogg", ".wav"}) {
+        const auto candidate = AssetFolder::PathOf("sounds/" + clipName + extension);
+        std::error_code error;
+        if (std::filesystem::is_regular_file(candidate, error)) {
+            file = candidate;
+            break;
+        }
+    }
+    Mix_Chunk* chunk = file.empty() ? nullptr : Mix_LoadWAV(file.string().c_str());
+    if (!chunk) {
+        static std::set<std::string> reported;
+        if (reported.insert(clipName).second) {
+            log::Warning("sound " + clipName + " is silent: " +
+                         (file.empty() ? std::string("no sounds/") + clipName + ".ogg or .wav in the assets"
+                                       : file.string() + ": " + Mix_GetError()));
+        }
+    }
+    return std::make_shared<AudioClip>(clipName, chunk);
+}
+
+}  // namespace platform
