@@ -62,7 +62,7 @@ platform::StorageResult<LevelCatalog> LoadLevelCatalog(const std::filesystem::pa
     const nlohmann::json& root = parsed.value();
 
     for (const auto& [key, value] : root.items()) {
-        if (key != "tutorialLevelCount" && key != "levels" && key != "randomLevels") {
+        if (key != "tutorialLevelCount" && key != "levels" && key != "randomLevels" && key != "randomLooks") {
             return ListError(source, "unknown field '" + key + "'");
         }
     }
@@ -83,6 +83,11 @@ platform::StorageResult<LevelCatalog> LoadLevelCatalog(const std::filesystem::pa
         return ListError(source, "'tutorialLevelCount' must be an integer from 0 to the number of levels");
     }
     catalog.tutorialLevelCount = *tutorialCount;
+
+    if (auto randomLooks = root.find("randomLooks"); randomLooks != root.end()) {
+        if (!randomLooks->is_boolean()) return ListError(source, "'randomLooks' must be true or false");
+        catalog.randomLooks = randomLooks->get<bool>();
+    }
 
     for (const auto* list : {&catalog.levelList, &catalog.randomLevelList}) {
         for (const std::string& name : *list) {

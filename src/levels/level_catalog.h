@@ -17,6 +17,8 @@ namespace Game::Content {
 
 struct LevelCatalog {
     int tutorialLevelCount = 0;
+    // Every level takes a random prepared look instead of its own ("randomLooks", default false).
+    bool randomLooks = false;
     std::vector<std::string> levelList;
     std::vector<std::string> randomLevelList;
     // Every level named by either list, by name.

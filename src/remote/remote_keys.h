@@ -44,6 +44,9 @@ struct RemoteKeys {
     static constexpr std::string_view OverrideLevelRoad = "v0_override_level_road_material";
     // text, default empty text. Road-side material override.
     static constexpr std::string_view OverrideLevelRoadSide = "v0_override_level_road_side_material";
+    // bool, default false. Every level takes a random prepared look instead of its own (the
+    // level set can ask for the same).
+    static constexpr std::string_view UseRandomLevelLooks = "v0_use_random_level_looks";
     // bool, default true. Level fog colour change.
     static constexpr std::string_view UseFogColorChange = "v0_use_fog_color_change";
     // bool, default true. Level fog on or off.

@@ -29,6 +29,7 @@ TEST_F(LevelFilesTest, EveryShippedLevelLoadsWithTracksOfPlayableLength) {
     EXPECT_EQ(catalog->levelList.size(), 10u);
     EXPECT_EQ(catalog->randomLevelList.size(), 5u);
     EXPECT_EQ(catalog->tutorialLevelCount, 3);
+    EXPECT_FALSE(catalog->randomLooks) << "the shipped levels show their own looks";
     EXPECT_EQ(catalog->levels.size(), 15u);
 
     constexpr float kRollSpeed = 16.0f;
@@ -160,6 +161,10 @@ TEST_F(LevelFilesTest, BrokenCopiesAreRejectedNamingFileObjectAndReason) {
          "levels.json",
          [](json& c) { c["tutorialLevelCount"] = 11; },
          {"'tutorialLevelCount' must be an integer from 0 to the number of levels"}},
+        {"random looks not a switch",
+         "levels.json",
+         [](json& c) { c["randomLooks"] = 1; },
+         {"levels/levels.json: 'randomLooks' must be true or false"}},
     };
     for (const BrokenCopy& broken : cases) {
         SCOPED_TRACE(broken.name);

@@ -79,6 +79,7 @@ void BuildGameScene(platform::Scene& scene) {
     // Kept across scene loads: a later game scene's manager removes itself.
     AddManager<AdsManager>(scene, "AdsManager").appKey = LoadAdsAppKey();
     auto& looks = AddManager<RemoteMaterialChanger>(scene, "RemoteMaterialChanger");
+    looks.randomLooks = catalog->randomLooks;
     FillPreparedLooks(looks);
     gameManager.remoteMaterialChanger = &looks;
     ui.endRewardSource.Reset(&AddManager<CosmeticManager>(scene, "CosmeticManager"));

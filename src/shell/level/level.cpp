@@ -174,18 +174,34 @@ void Level::CheckRemote() {
         road = _randRemoteSettings->RoadMaterial;
         side = _randRemoteSettings->RoadSideMaterial;
     }
-    ApplyRoadMaterials(road, side);
+    ApplyRoadMaterials(road, side, _randRemoteSettings ? nullptr : changer, levelNumber);
 }
 
-void Level::ApplyRoadMaterials(const platform::MaterialRef& road, const platform::MaterialRef& side) {
+void Level::ApplyRoadMaterials(const platform::MaterialRef& road, const platform::MaterialRef& side,
+                               const ILevelLookSource* sideRoadLooks, int levelNumber) {
     _spawnedSideMaterial = side;
     auto applyBothSlots = [&](platform::MeshRenderer& renderer) {
         if (road) renderer.SetSharedMaterial(0, road);
         if (side) renderer.SetSharedMaterial(1, side);
     };
     if (roadRenderer->materialCount() > 1) applyBothSlots(*roadRenderer);
+    // Side roads start from the main road's materials; the remote side-road looks replace
+    // them (a random look leaves them as the main road's). A third slot, where a side road
+    // has one, takes the second side.
+    platform::MaterialRef sideRoad = road;
+    platform::MaterialRef sideRoadSide = side;
+    platform::MaterialRef sideRoadSecondSide = side;
+    if (sideRoadLooks) {
+        sideRoad = sideRoadLooks->GetSideRoadMaterial(road, levelNumber);
+        sideRoadSide = sideRoadLooks->GetSideRoadSideMaterial(side, levelNumber);
+        sideRoadSecondSide = sideRoadLooks->GetSideRoadSecondSideMaterial(side, levelNumber);
+    }
     for (const auto& additional : additionalRoads) {
-        if (additional) applyBothSlots(*additional);
+        platform::MeshRenderer* renderer = additional.get();
+        if (!renderer) continue;
+        if (sideRoad) renderer->SetSharedMaterial(0, sideRoad);
+        if (sideRoadSide) renderer->SetSharedMaterial(1, sideRoadSide);
+        if (sideRoadSecondSide && renderer->materialCount() > 2) renderer->SetSharedMaterial(2, sideRoadSecondSide);
     }
     if (!side) return;
     for (const auto& cap : capRoadRendererList) {

@@ -124,7 +124,9 @@ public:
 private:
     platform::Routine RunStart();
     void CheckRemote();
-    void ApplyRoadMaterials(const platform::MaterialRef& road, const platform::MaterialRef& side);
+    // `sideRoadLooks` (may be null) gives the side roads their remote looks.
+    void ApplyRoadMaterials(const platform::MaterialRef& road, const platform::MaterialRef& side,
+                            const ILevelLookSource* sideRoadLooks, int levelNumber);
     void OnGameStateChanged(GameState state);
     void OnBonusStarted();
     void ShowEndGamePopupAndAskForInterstitial(int levelNumber);

@@ -39,7 +39,14 @@ public:
     virtual glm::vec4 GetRemoteFogColor(const glm::vec4& old, int levelNumber) = 0;
     virtual platform::MaterialRef GetRoadMaterial(const platform::MaterialRef& old, int levelNumber) = 0;
     virtual platform::MaterialRef GetRoadSideMaterial(const platform::MaterialRef& old, int levelNumber) = 0;
-    // The prepared looks a level may pick one of at random.
+    // Side roads: their road, road-side and second-side materials.
+    virtual platform::MaterialRef GetSideRoadMaterial(const platform::MaterialRef& old, int levelNumber) const = 0;
+    virtual platform::MaterialRef GetSideRoadSideMaterial(const platform::MaterialRef& old,
+                                                          int levelNumber) const = 0;
+    virtual platform::MaterialRef GetSideRoadSecondSideMaterial(const platform::MaterialRef& old,
+                                                                int levelNumber) const = 0;
+    // The prepared looks a level may pick one of at random (empty: every level keeps its own
+    // look and the remote overrides).
     virtual const std::vector<RemoteMaterialSettings>& RemoteMaterialSettingsList() const = 0;
 };
 

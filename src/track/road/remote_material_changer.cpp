@@ -38,6 +38,10 @@ void RemoteMaterialChanger::Awake() {
     BuildRemoteMaterialSettingsList();
 }
 
+bool RemoteMaterialChanger::RandomLooksWanted() const {
+    return randomLooks || PublisherExtension::GetRemoteBool(RemoteKeys::UseRandomLevelLooks, false);
+}
+
 void RemoteMaterialChanger::BuildRemoteMaterialSettingsList() {
     _settingsList.clear();
     const size_t count = std::min({roadMaterialList.size(), roadSideMaterialList.size(),
@@ -49,6 +53,7 @@ void RemoteMaterialChanger::BuildRemoteMaterialSettingsList() {
             "only the first " +
             std::to_string(count) + " looks are used");
     }
+    if (!RandomLooksWanted()) return;
     _settingsList.reserve(count);
     for (size_t i = 0; i < count; ++i) {
         _settingsList.push_back(RemoteMaterialSettings{roadMaterialList[i], roadSideMaterialList[i],

@@ -11,9 +11,13 @@
 // the list. With `random` the sky and road lookups pick any entry of their list instead (the
 // old value when that list is empty). The fog colour follows the sky map.
 //
-// RemoteMaterialSettingsList, built when the component wakes, holds one prepared look per
-// index present in all four of the road, road-side, sky and fog lists; lists of different
-// lengths are a content mistake: the extra entries are left out, with a warning.
+// RemoteMaterialSettingsList, the looks a level picks one of at random, stays empty unless
+// random looks are asked for (`randomLooks`, set from the level set, or the remote switch
+// "v0_use_random_level_looks"); so by default every level shows its own look and the remote
+// per-level overrides. When asked for, it is built when the component wakes and holds one
+// prepared look per index present in all four of the road, road-side, sky and fog lists;
+// lists of different lengths are a content mistake: the extra entries are left out, with a
+// warning.
 
 #include "shell/game/remote_material_changer_source.h"
 #include <vector>
@@ -38,6 +42,9 @@ public:
     std::vector<platform::MaterialRef> sideRoadSideMaterialList;
     std::vector<platform::MaterialRef> sideRoadSecondSideMaterialList;
 
+    // The level set asks every level to take a random prepared look.
+    bool randomLooks = false;
+
     // Level number -> list index.
     LevelIndexMap SkyboxDict;
     LevelIndexMap RoadMaterialDict;
@@ -45,7 +52,10 @@ public:
 
     void Awake() override;
 
-    // Rebuilds RemoteMaterialSettingsList from the four look lists (Awake does it once).
+    // True when the level set or the remote configuration asks for random looks.
+    bool RandomLooksWanted() const;
+    // Rebuilds RemoteMaterialSettingsList from the four look lists (Awake does it once); empty
+    // when random looks are not wanted.
     void BuildRemoteMaterialSettingsList();
     const std::vector<RemoteMaterialSettings>& RemoteMaterialSettingsList() const override {
         return _settingsList;
@@ -76,11 +86,12 @@ public:
     platform::MaterialRef GetRoadSideMaterial(const platform::MaterialRef& old, int levelNumber) override {
         return GetRoadSideMaterial(old, levelNumber, false);
     }
-    platform::MaterialRef GetSideRoadMaterial(const platform::MaterialRef& old, int currentLevelNumber) const;
+    platform::MaterialRef GetSideRoadMaterial(const platform::MaterialRef& old,
+                                              int currentLevelNumber) const override;
     platform::MaterialRef GetSideRoadSideMaterial(const platform::MaterialRef& old,
-                                                  int currentLevelNumber) const;
+                                                  int currentLevelNumber) const override;
     platform::MaterialRef GetSideRoadSecondSideMaterial(const platform::MaterialRef& old,
-                                                        int currentLevelNumber) const;
+                                                        int currentLevelNumber) const override;
 
 private:
     std::vector<RemoteMaterialSettings> _settingsList;

@@ -181,6 +181,8 @@ public:
     // Level number whose look is overridden, and the override.
     int overriddenLevel = -1;
     Game::RemoteMaterialSettings overrideLook;
+    // The side roads' looks of the overridden level.
+    platform::MaterialRef sideRoad, sideRoadSide, sideRoadSecondSide;
     std::vector<Game::RemoteMaterialSettings> randomLooks;
 
     platform::MaterialRef GetRemoteSkyboxMaterial(const platform::MaterialRef& old, int n) override {
@@ -194,6 +196,15 @@ public:
     }
     platform::MaterialRef GetRoadSideMaterial(const platform::MaterialRef& old, int n) override {
         return n == overriddenLevel ? overrideLook.RoadSideMaterial : old;
+    }
+    platform::MaterialRef GetSideRoadMaterial(const platform::MaterialRef& old, int n) const override {
+        return n == overriddenLevel ? sideRoad : old;
+    }
+    platform::MaterialRef GetSideRoadSideMaterial(const platform::MaterialRef& old, int n) const override {
+        return n == overriddenLevel ? sideRoadSide : old;
+    }
+    platform::MaterialRef GetSideRoadSecondSideMaterial(const platform::MaterialRef& old, int n) const override {
+        return n == overriddenLevel ? sideRoadSecondSide : old;
     }
     const std::vector<Game::RemoteMaterialSettings>& RemoteMaterialSettingsList() const override {
         return randomLooks;

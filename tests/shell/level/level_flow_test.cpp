@@ -6,7 +6,9 @@
 #include "player/player_holder.h"
 #include "shell/game/game_test_fixture.h"
 #include "shell/level/level.h"
+#include "platform/render/render_settings.h"
 #include "shell/state/game_state_handler.h"
+#include "track/road/remote_material_changer.h"
 
 namespace {
 
@@ -177,6 +179,37 @@ TEST_F(LevelFlowTest, TheCurrentIndexIsClampedAgainstTheListInUse) {
     levels.randomLevelList.clear();
     levels.SetCurrentLevelIndex(4);
     EXPECT_EQ(levels.CurrentLevelIndex(), 1) << "an empty random list falls back to the authored one";
+}
+
+TEST_F(LevelFlowTest, LevelsShowTheirOwnLookOrTheRemoteOverrideAndSideRoadsTheirs) {
+    remote->SetOverride("v0_override_level_road_material", "1,2");
+    remote->SetOverride("v0_override_level_road_side_material", "5,1");
+    gm = &StartGame();
+    runtime->Step();
+    auto* looks = runtime->scene().FindFirst<Game::RemoteMaterialChanger>();
+    ASSERT_NE(looks, nullptr);
+    EXPECT_TRUE(looks->RemoteMaterialSettingsList().empty()) << "no random looks unless asked for";
+
+    Game::Level* level = &CurrentLevel();
+    EXPECT_FALSE(level->RandRemoteSettings());
+    EXPECT_EQ(platform::RenderSettings::Current().skybox, level->skyboxMaterial) << "the level's own sky";
+    EXPECT_EQ(level->roadRenderer->sharedMaterial(0), looks->roadMaterialList[2]) << "level 1: remote road";
+    EXPECT_EQ(level->roadRenderer->sharedMaterial(1), level->sideMaterial) << "level 1: its own road side";
+
+    // Level_5 has side roads; level 5's road-side override picks their road look too.
+    gm->ActiveSaveData.levelNumber = 4;
+    gm->ActiveSaveData.levelIndex = 4;
+    gm->LevelManager->LoadLevel(4);
+    runtime->Step();
+    level = &CurrentLevel();
+    ASSERT_EQ(CurrentLevelName(), "Level_5");
+    ASSERT_FALSE(level->additionalRoads.empty());
+    EXPECT_EQ(level->roadRenderer->sharedMaterial(0), level->roadMaterial) << "level 5: its own road";
+    EXPECT_EQ(level->roadRenderer->sharedMaterial(1), looks->roadSideMaterialList[1]);
+    for (const auto& sideRoad : level->additionalRoads) {
+        EXPECT_EQ(sideRoad->sharedMaterial(0), looks->sideRoadMaterialList[1]);
+        EXPECT_EQ(sideRoad->sharedMaterial(1), looks->roadSideMaterialList[1]) << "as the main road's side";
+    }
 }
 
 }  // namespace

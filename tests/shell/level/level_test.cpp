@@ -124,14 +124,21 @@ TEST_F(LevelTest, RemoteLooksReplaceTheAuthoredOneAndFogFollowsItsSwitches) {
                                            platform::MakeMaterial("Sky5", glm::vec4(1)), glm::vec4(0.9f)};
     looks.overriddenLevel = 5;
     looks.overrideLook = forLevel5;
+    looks.sideRoad = platform::MakeMaterial("SideRoad5", glm::vec4(1));
+    looks.sideRoadSide = platform::MakeMaterial("SideRoadSide5", glm::vec4(1));
+    looks.sideRoadSecondSide = platform::MakeMaterial("SideRoadSecond5", glm::vec4(1));
     {
         Game::Level& level = MakeLevel();
+        level.additionalRoads[0]->SetSharedMaterials({nullptr, nullptr, nullptr});  // a side road with three slots
         runtime.Step();
         EXPECT_EQ(platform::RenderSettings::Current().skybox, forLevel5.SkyboxMaterial);
         EXPECT_EQ(platform::RenderSettings::Current().fogColor, forLevel5.FogColor);
         EXPECT_EQ(level.roadRenderer->sharedMaterial(0), forLevel5.RoadMaterial);
         EXPECT_EQ(level.SpawnedSideMaterial(), forLevel5.RoadSideMaterial);
         EXPECT_FALSE(level.RandRemoteSettings());
+        EXPECT_EQ(level.additionalRoads[0]->sharedMaterial(0), looks.sideRoad) << "side roads: their own looks";
+        EXPECT_EQ(level.additionalRoads[0]->sharedMaterial(1), looks.sideRoadSide);
+        EXPECT_EQ(level.additionalRoads[0]->sharedMaterial(2), looks.sideRoadSecondSide);
         platform::Destroy(level.gameObject());
         runtime.Step();
     }
@@ -151,6 +158,8 @@ TEST_F(LevelTest, RemoteLooksReplaceTheAuthoredOneAndFogFollowsItsSwitches) {
     EXPECT_EQ(platform::RenderSettings::Current().skybox, random.SkyboxMaterial);
     EXPECT_EQ(level.roadRenderer->sharedMaterial(0), random.RoadMaterial);
     EXPECT_EQ(level.roadRenderer->sharedMaterial(1), random.RoadSideMaterial);
+    EXPECT_EQ(level.additionalRoads[0]->sharedMaterial(0), random.RoadMaterial) << "side roads follow the random look";
+    EXPECT_EQ(level.additionalRoads[0]->sharedMaterial(1), random.RoadSideMaterial);
     EXPECT_FALSE(platform::RenderSettings::Current().fog);
     EXPECT_EQ(platform::RenderSettings::Current().fogColor, fogBefore);
 }

@@ -57,8 +57,9 @@ protected:
         return platform::MakeMaterial(name, glm::vec4(1));
     }
 
-    RemoteMaterialChanger& AddChanger(size_t looks, size_t fogColours) {
+    RemoteMaterialChanger& AddChanger(size_t looks, size_t fogColours, bool randomLooks = false) {
         auto& changer = runtime.scene().CreateGameObject("Changer").AddComponent<RemoteMaterialChanger>();
+        changer.randomLooks = randomLooks;
         for (size_t i = 0; i < looks; ++i) {
             const std::string n = std::to_string(i);
             changer.roadMaterialList.push_back(Named("road" + n));
@@ -135,8 +136,16 @@ TEST_F(RemoteMaterialChangerTest, RandomPicksAnEntryOfTheListOrKeepsTheOldOneWhe
     EXPECT_EQ(empty.GetRemoteFogColor(glm::vec4(2), 1, true), glm::vec4(2));
 }
 
+TEST_F(RemoteMaterialChangerTest, RandomLooksOnlyWhenTheLevelSetOrTheRemoteSwitchAsks) {
+    EXPECT_TRUE(AddChanger(3, 3).RemoteMaterialSettingsList().empty()) << "levels keep their own look";
+    EXPECT_EQ(AddChanger(3, 3, /*randomLooks=*/true).RemoteMaterialSettingsList().size(), 3u);
+    remote.SetOverride("v0_use_random_level_looks", "true");
+    PublisherExtension::ResetCachesForTesting();
+    EXPECT_EQ(AddChanger(3, 3).RemoteMaterialSettingsList().size(), 3u);
+}
+
 TEST_F(RemoteMaterialChangerTest, PreparedLooksPairTheListsByIndexAndStopAtTheShortestList) {
-    RemoteMaterialChanger& changer = AddChanger(3, 3);
+    RemoteMaterialChanger& changer = AddChanger(3, 3, /*randomLooks=*/true);
     ASSERT_EQ(changer.RemoteMaterialSettingsList().size(), 3u);
     const RemoteMaterialSettings& second = changer.RemoteMaterialSettingsList()[1];
     EXPECT_EQ(second.RoadMaterial->name, "road1");
@@ -144,14 +153,14 @@ TEST_F(RemoteMaterialChangerTest, PreparedLooksPairTheListsByIndexAndStopAtTheSh
     EXPECT_EQ(second.SkyboxMaterial->name, "sky1");
     EXPECT_FLOAT_EQ(second.FogColor.r, 0.1f);
 
-    RemoteMaterialChanger& uneven = AddChanger(3, 2);
+    RemoteMaterialChanger& uneven = AddChanger(3, 2, /*randomLooks=*/true);
     EXPECT_EQ(uneven.RemoteMaterialSettingsList().size(), 2u);
 }
 
 TEST_F(RemoteMaterialChangerTest, PreparedLooksFillEveryListInStep) {
     remote.SetOverride("v0_override_level_skybox_material", "4,2");
     remote.SetOverride("v0_override_level_road_material", "4,2");
-    RemoteMaterialChanger& changer = AddChanger(0, 0);
+    RemoteMaterialChanger& changer = AddChanger(0, 0, /*randomLooks=*/true);
     FillPreparedLooks(changer);
     changer.SetSkyboxRemote();
     changer.SetRoadRemote();
