@@ -9,6 +9,10 @@
 #include "bonus/stage/bonus_collaborators.h"
 #include "bonus/walls/bonus_wall_alternative.h"
 #include "bonus_scene.h"
+#include "player/ball_scale_handler.h"
+#include "player/presentation/shield_controller.h"
+#include "player/presentation/shield_ripple.h"
+#include "player/presentation/view/player_ball_presentation.h"
 
 namespace {
 
@@ -91,6 +95,35 @@ TEST_F(BonusAlternativeRun, ShieldAbsorbsTheFirstWallItCannotPay) {
     EXPECT_EQ(reports[0].shieldsAfter, 0);
     EXPECT_FALSE(reports[1].success);
     EXPECT_EQ(score->LevelScore(), 10);
+}
+
+TEST_F(BonusAlternativeRun, TheGamesBallShowsARippleWhereAWallStrikesItsShield) {
+    // The ball as the game builds it, with its presentation pieces.
+    platform::Templates::Register(Game::kPlayerBallTemplateName, Game::WithPlayerPresentation(Game::BuildPlayerBall));
+    Game::UpgradeValues::ChangeCurrentShieldValue(2);
+    BuildLevel(Rules::Alternative, 1);
+    platform::GameObject* bubble = Player().PlayerShieldField();
+    ASSERT_NE(bubble, nullptr);
+    ASSERT_NE(bubble->GetComponent<Game::ShieldController>(), nullptr);
+    EnterStage();
+    runtime->StepUntil([&] { return bubble->activeInHierarchy(); }, 30);
+    ASSERT_TRUE(bubble->activeInHierarchy()) << "shields bought: the bubble shows";
+
+    Game::ShieldRipple* ripple = nullptr;
+    runtime->StepUntil([&] { return (ripple = Player().gameObject().GetComponentInChildren<Game::ShieldRipple>()); },
+                       240);
+    ASSERT_NE(ripple, nullptr) << "the first wall struck the bubble";
+    const float radius = bubble->transform().lossyScale().x;  // a unit sphere
+    // Drawn where it struck, on the bubble, and carried along with the ball from there.
+    const glm::vec3 offset = ripple->transform().position() - bubble->transform().position();
+    EXPECT_NEAR(glm::length(offset), radius, 0.5f * radius) << "the ripple sits on the bubble";
+    EXPECT_GT(offset.z, 0.0f) << "on its front, where the wall came from";
+
+    // The ripples keep to the ball's size.
+    Player().SetNumberLevel(40);
+    const float amount = Player().GetComponent<Game::BallScaleHandler>()->CurrentScaleAmount();
+    EXPECT_NEAR(ripple->transform().parent()->localScale().x, amount, 1e-4f);
+    platform::Templates::Register(Game::kPlayerBallTemplateName, Game::BuildPlayerBall);
 }
 
 TEST_F(BonusAlternativeRun, PowerSmashesTheFirstWallsForFreeThenTheSpeedFalls) {

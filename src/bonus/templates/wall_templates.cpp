@@ -12,6 +12,7 @@
 #include "platform/render/mesh_shapes.h"
 #include "platform/scene/templates.h"
 #include "platform/spline/spline_positioner.h"
+#include "player/presentation/shield_interactable.h"
 
 namespace Game::BonusTemplateParts {
 
@@ -112,6 +113,18 @@ platform::GameObject& BuildBreakable(platform::Scene& scene, platform::Transform
     platform::MeshRenderer& block =
         AddShape(scene, root.transform(), "Model", UnitBox(), kWhite, glm::vec3(0.0f), glm::vec3(1.0f));
     block.SetMesh(BlockStandingOnOrigin());
+    // What strikes the ball's shield bubble: a trigger as wide and tall as the block (it scales
+    // with the model) reaching kShieldStrikeLead block depths out of its front (-z, where the
+    // ball comes from), so that the bubble meets it a few frames before the ball meets the
+    // piece and the wall's decision (which may use up the last shield and hide the bubble).
+    // It goes after its ripple; the piece itself still meets the ball as before.
+    constexpr float kShieldStrikeLead = 1.5f;
+    platform::GameObject& striker = scene.CreateGameObject("ShieldStriker", &block.transform());
+    auto& strikerBox = striker.AddComponent<platform::BoxCollider>();
+    strikerBox.SetIsTrigger(true);
+    strikerBox.SetSize(glm::vec3(1.0f, 1.0f, 1.0f + kShieldStrikeLead));
+    strikerBox.SetCenter(glm::vec3(0.0f, 0.5f, -0.5f * kShieldStrikeLead));
+    striker.AddComponent<ShieldInteractable>();
     piece.modelRoot = &block.gameObject();
     piece.myRenderer = &block;
     piece.myText = &AddLabel(scene, root.transform(), "Number", "",

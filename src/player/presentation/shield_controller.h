@@ -5,7 +5,9 @@
 //
 // AddRipple(point): creates the ripple effect template `rippleVFX` under `rippleParent` (this
 // object when unset), hands it the struck world point and destroys it 2 s later (scaled game
-// time). The removal does not depend on the bubble staying visible.
+// time). The removal does not depend on the bubble staying visible. A point inside the
+// bubble's own sphere collider (a trigger overlap reports one) is first moved out to its
+// surface, away from the centre, so the ripple shows on the bubble's skin.
 
 #include <string>
 
@@ -30,7 +32,7 @@ public:
     int32_t InstanceID() const override { return gameObject().GetInstanceID(); }
 
     // The ripple made, or null when the template is missing or has no ShieldRipple.
-    ShieldRipple* AddRipple(const glm::vec3& worldPoint);
+    ShieldRipple* AddRipple(const glm::vec3& struckPoint);
 
     void OnEnable() override;
     void OnDisable() override;

@@ -4,8 +4,13 @@
 #include <utility>
 
 #include "platform/core/log.h"
+#include "platform/physics/sphere_collider.h"
 #include "platform/render/text_label.h"
+#include "platform/scene/scene.h"
 #include "player/player_physic_handler.h"
+#include "player/presentation/shield_controller.h"
+#include "player/presentation/shield_ripple.h"
+#include "player/scale_sync.h"
 #include "player/presentation/view/level_text_holder.h"
 #include "player/presentation/view/player_animation.h"
 #include "player/presentation/view/player_camera_target_setter.h"
@@ -56,12 +61,26 @@ PlayerPresentationPieces AddPlayerPresentation(platform::GameObject& playerBallR
         pieces.cameraTargetSetter = &target->AddComponent<PlayerCameraTargetSetter>();
         if (ball) pieces.cameraTargetSetter->SetPhysicHandler(ball->GetComponent<PlayerPhysicHandler>());
     }
+
+    if (platform::GameObject* bubble = RequirePart(playerBallRoot, "ShieldField", "shield ripple"); ball && bubble) {
+        platform::GameObject& ripples = ball->scene().CreateGameObject("ShieldRipples", &ball->transform());
+        // ScaleSync doubles the player's scale amount: half scale follows it one to one.
+        ripples.transform().SetLocalScale(glm::vec3(0.5f));
+        pieces.rippleScaleSync = &ripples.AddComponent<ScaleSync>();
+        auto& strikeZone = bubble->AddComponent<platform::SphereCollider>();
+        strikeZone.SetIsTrigger(true);
+        strikeZone.SetRadius(1.0f);  // the bubble's mesh is a unit sphere
+        pieces.shield = &bubble->AddComponent<ShieldController>();
+        pieces.shield->rippleVFX = kShieldRippleTemplateName;
+        pieces.shield->rippleParent = &ripples;
+    }
     return pieces;
 }
 
 platform::TemplateBuilder WithPlayerPresentation(platform::TemplateBuilder playerBall) {
     return [playerBall = std::move(playerBall)](platform::Scene& scene,
                                                 platform::Transform* parent) -> platform::GameObject& {
+        RegisterShieldRippleTemplate();
         platform::GameObject& root = playerBall(scene, parent);
         AddPlayerPresentation(root);
         return root;

@@ -6,6 +6,10 @@
 //   LabelAnchor   LevelTextHolder: the anchor is the frame that pulses; NumberLabel is
 //                 recoloured by the colourized look
 //   CameraTarget  PlayerCameraTargetSetter, with the Ball's physics handler
+//   ShieldField   ShieldController with a trigger sphere the size of the bubble's unit
+//                 sphere: what strikes the shown bubble (ShieldInteractable) makes a ripple
+//   ShieldRipples a new child of Ball, half scale, with ScaleSync: the ripples appear under
+//                 it, so they keep to the ball's size
 //
 // PlayerManager finds them on the ball's tree when it is initialized. Call AddPlayerPresentation
 // from inside the template's builder (a Scene::BuildScope), so that the pieces wake up with
@@ -20,11 +24,15 @@ namespace Game {
 class LevelTextHolder;
 class PlayerAnimation;
 class PlayerCameraTargetSetter;
+class ScaleSync;
+class ShieldController;
 
 struct PlayerPresentationPieces {
     PlayerAnimation* animation = nullptr;
     LevelTextHolder* levelTextHolder = nullptr;
     PlayerCameraTargetSetter* cameraTargetSetter = nullptr;
+    ShieldController* shield = nullptr;
+    ScaleSync* rippleScaleSync = nullptr;
 };
 
 PlayerPresentationPieces AddPlayerPresentation(platform::GameObject& playerBallRoot);
