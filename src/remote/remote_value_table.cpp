@@ -38,6 +38,7 @@ constexpr std::array kTable = std::to_array<RemoteValueRow>({
     {RemoteKeys::OverrideLevelSkybox, T::Text, ""},
     {RemoteKeys::OverrideLevelRoad, T::Text, ""},
     {RemoteKeys::OverrideLevelRoadSide, T::Text, ""},
+    {RemoteKeys::UseRandomLevelLooks, T::Bool, "false"},
     {RemoteKeys::UseFogColorChange, T::Bool, "true"},
     {RemoteKeys::EnableFog, T::Bool, "true"},
     {RemoteKeys::StartUpgradeLevelValueRewardedCount, T::Int, "2", 0, 100},
