@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "bot/level_end_part.h"
+#include "bot/settings_part.h"
 #include "bot/screen/screen_points.h"
 #include "input/horizontal_swerve_input_controller.h"
 #include "platform/input/input_system.h"
@@ -45,6 +46,7 @@ AutoplayBot& AddAutoplayBot(platform::Scene& scene) {
     scene.DontDestroyOnLoad(object);
     AutoplayBot& bot = object.AddComponent<AutoplayBot>();
     bot.AddPart<LevelEndPart>();
+    bot.AddPart<SettingsPart>();
     return bot;
 }
 

@@ -8,6 +8,7 @@
 // and asks its parts (BotPart, bot_part.h) in order; a part that presses a button or waits on
 // its screen has the frame. The standard parts, added by AddAutoplayBot, are:
 //   LevelEndPart           the win and fail screens' next and restart buttons
+//   SettingsPart           closes the settings panel whenever it shows
 // Then, when no part took the frame, it looks at the game state:
 //   Init                   once the ball is ready and a row of the play area is free of UI,
 //                          after a reaction delay, presses to start the level (the first
@@ -67,6 +68,15 @@ public:
         Part& added = *part;
         _parts.push_back(std::move(part));
         return added;
+    }
+
+    // The first part of type Part, or null.
+    template <class Part>
+    Part* FindPart() const {
+        for (const auto& part : _parts) {
+            if (auto* found = dynamic_cast<Part*>(part.get())) return found;
+        }
+        return nullptr;
     }
 
     // Buttons tapped and first touches made so far.

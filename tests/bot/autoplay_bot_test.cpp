@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "autoplay_scene.h"
+#include "bot/settings_part.h"
+#include "presentation/settings/settings_manager.h"
 #include "input/input_manager.h"
 #include "platform/input/input_system.h"
 #include "platform/ui/rect_transform.h"
@@ -205,6 +207,37 @@ TEST_F(AutoplayBotTest, TapsNextOnTheWinScreen) {
     ASSERT_TRUE(StepUntil([&] { return State() == Game::GameState::InGame; }, 600));
     EXPECT_EQ(bot->levelStarts(), 2);
     EXPECT_EQ(gm.LevelManager->CurrentLevelIndex(), 1);
+}
+
+TEST_F(AutoplayBotTest, OpensSwitchesAndClosesTheSettingsPanelByTouch) {
+    RegisterLevel("BotSettings", StraightLevel(120.0f, ""));
+    Game::GameManager& gm = StartWithLevels({"BotSettings"});
+    auto* settingsPanel = TavloCore::Singleton::Get<Game::SettingsManager>();
+    ASSERT_NE(settingsPanel, nullptr);
+    auto* part = bot->FindPart<Game::SettingsPart>();
+    ASSERT_NE(part, nullptr);
+    part->visitsToMake = 1;
+    int switchClicks = 0, exits = 0;
+    auto sound = settingsPanel->OnSoundButtonClicked.SubscribeScoped([&] { ++switchClicks; });
+    auto music = settingsPanel->OnMusicButtonClicked.SubscribeScoped([&] { ++switchClicks; });
+    auto haptic = settingsPanel->OnHapticButtonClicked.SubscribeScoped([&] { ++switchClicks; });
+    auto exit = settingsPanel->OnExitButtonClicked.SubscribeScoped([&] { ++exits; });
+
+    ASSERT_TRUE(StepUntil([&] { return settingsPanel->panelOpen(); }, 600)) << "the bot never opened the panel";
+    EXPECT_EQ(State(), Game::GameState::Paused);
+    ASSERT_TRUE(StepUntil([&] { return !settingsPanel->panelOpen(); }, 1200)) << "the bot never closed it";
+    EXPECT_EQ(switchClicks, 6);
+    EXPECT_EQ(exits, 1);
+    EXPECT_FALSE(settingsPanel->SoundDisabled());
+    EXPECT_TRUE(settingsPanel->MusicDisabled()) << "every switch as it was";
+    EXPECT_EQ(State(), Game::GameState::Init) << "back on the start screen";
+    ASSERT_TRUE(StepUntil([&] { return State() == Game::GameState::InGame; }, 600)) << "and the level starts";
+
+    // A panel opened under the bot is closed again.
+    gm.UIManager->OpenSettings();
+    ASSERT_TRUE(StepUntil([&] { return !settingsPanel->panelOpen(); }, 600));
+    EXPECT_EQ(State(), Game::GameState::InGame);
+    EXPECT_EQ(part->visitsMade(), 1);
 }
 
 TEST_F(AutoplayBotTest, TapsRestartOnTheFailScreen) {
