@@ -24,6 +24,10 @@ ParseResult Parse(int argc, char** argv) {
                    "interstitial is ready either); default finished headless and with --autoplay, else the player "
                    "decides on the placeholder")
         ->check(CLI::IsMember({"finished", "skipped", "failed", "unavailable"}));
+    cli.add_option("--bot-spend", options.botSpend,
+                   "The bot's spending: cheapest (buys the cheapest start upgrade it can afford, takes gifts; "
+                   "the default) or none (buys nothing, takes no gift, watches no advertisement for a reward)")
+        ->check(CLI::IsMember({"cheapest", "none"}));
     AddCountOption(cli, "--levels", options.levels, "Stop after N levels have ended (won or failed) and exit 0");
     AddNonEmptyTextOption(cli, "--report", options.report,
                    "Write one JSON object per ended level, one per line, to FILE (else a line per level to stdout)");

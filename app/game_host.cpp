@@ -166,7 +166,7 @@ int RunGame(const Options& options) {
         Game::Content::RegisterGameContent();
         runtime.sceneLoader().LoadSceneNow(Game::Content::kGameSceneName);
         reporting.Attach(runtime.scene());
-        if (autoplay) Game::AddAutoplayBot(runtime.scene());
+        if (autoplay) Game::AddAutoplayBot(runtime.scene()).spend = *Game::ParseBotSpend(options.botSpend);
         result = renderer ? RunWindowed(runtime, *window, *renderer, limits) : RunHeadless(runtime, limits);
         reporting.Finish();
         if (result.error.empty() && !window && levelLimit && reporting.levelsEnded() < *levelLimit) {

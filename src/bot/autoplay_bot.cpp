@@ -4,6 +4,7 @@
 
 #include "bot/level_end_part.h"
 #include "bot/settings_part.h"
+#include "bot/start_upgrade_part.h"
 #include "bot/screen/screen_points.h"
 #include "input/horizontal_swerve_input_controller.h"
 #include "platform/input/input_system.h"
@@ -47,6 +48,7 @@ AutoplayBot& AddAutoplayBot(platform::Scene& scene) {
     AutoplayBot& bot = object.AddComponent<AutoplayBot>();
     bot.AddPart<LevelEndPart>();
     bot.AddPart<SettingsPart>();
+    bot.AddPart<StartUpgradePart>();
     return bot;
 }
 

@@ -9,6 +9,7 @@
 // its screen has the frame. The standard parts, added by AddAutoplayBot, are:
 //   LevelEndPart           the win and fail screens' next and restart buttons
 //   SettingsPart           closes the settings panel whenever it shows
+//   StartUpgradePart       the start-upgrade panel: gifts and the cheapest affordable level
 // Then, when no part took the frame, it looks at the game state:
 //   Init                   once the ball is ready and a row of the play area is free of UI,
 //                          after a reaction delay, presses to start the level (the first

@@ -19,6 +19,8 @@ public:
 
     Game::ActiveSaveData& SaveData() override { return record; }
     void SaveRecord() override { ++saveCount; }
+    void CalculateScoreForSave() override { ++moneySettled; }
+    int moneySettled = 0;
     void ExecuteWinCaseSaveActions() override { ++winActionCount; }
     void ExecuteRaceWinSaveActions() override {}
     Game::BaseLevelManager* Levels() const override { return nullptr; }

@@ -110,6 +110,18 @@ std::optional<VisibleButton> ScreenReader::Find(std::string_view name, std::stri
     return std::nullopt;
 }
 
+std::optional<std::string> ScreenReader::TextNamed(std::string_view name) const {
+    const platform::ui::UiSystem* ui = platform::ui::UiSystem::Current();
+    if (!ui) return std::nullopt;
+    const std::vector<platform::ui::Canvas*>& canvases = ui->canvases();
+    for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
+        for (const platform::ui::Text* text : (*canvas)->gameObject().GetComponentsInChildren<platform::ui::Text>()) {
+            if (text->enabled() && text->gameObject().name() == name) return text->text();
+        }
+    }
+    return std::nullopt;
+}
+
 void Press(BotFinger& finger, const VisibleButton& button) {
     finger.Tap(button.point);
 }

@@ -16,6 +16,7 @@
 //   ScreenReader screen;                               // reads the screen as it stands now
 //   if (auto next = screen.Find("NextButton")) Press(finger, *next);
 //   for (const VisibleButton& b : screen.TopScreenButtons()) ...   // the popup on top
+//   NumberIn(screen.TextNamed("Money").value_or(""))              // the money counter
 // A reader is a snapshot: read again on a later frame. Press queues a tap on the bot's finger
 // (BotFinger), which reaches the game next frame through the input system like any touch, so
 // the UI system presses and clicks the button as it would for a finger.
@@ -65,6 +66,10 @@ public:
     // The first visible button named `name` (on `screen`, when given).
     std::optional<VisibleButton> Find(std::string_view name, std::string_view screen = {}) const;
     bool Shows(std::string_view name) const { return Find(name).has_value(); }
+    // The text of the first shown label (Text) on an object named `name`, top layer first
+    // (the money counter "Money", a title, ...); nothing when none is shown. Labels are read
+    // where they are drawn, covered or not.
+    std::optional<std::string> TextNamed(std::string_view name) const;
 
 private:
     mutable std::vector<VisibleButton> _buttons;

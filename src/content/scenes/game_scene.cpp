@@ -18,6 +18,7 @@
 #include "bonus/templates/bonus_templates.h"
 #include "content/track/track_content.h"
 #include "cosmetics/manager/cosmetic_manager.h"
+#include "content/upgrades/start_upgrade_content.h"
 #include "upgrades/values/upgrade_values_for_player.h"
 #include "platform/scene/templates.h"
 #include "player/presentation/view/player_ball_presentation.h"
@@ -78,6 +79,7 @@ void BuildGameScene(platform::Scene& scene) {
     ui.gameObject().AddComponent<Banner>();
     // Kept across scene loads: a later game scene's manager removes itself.
     AddManager<AdsManager>(scene, "AdsManager").appKey = LoadAdsAppKey();
+    BuildStartUpgradePanel(scene);
     auto& looks = AddManager<RemoteMaterialChanger>(scene, "RemoteMaterialChanger");
     looks.randomLooks = catalog->randomLooks;
     FillPreparedLooks(looks);

@@ -59,9 +59,7 @@ public:
     void ExecuteWinCaseSaveActions() override;
     void ExecuteRaceWinSaveActions() override;
     void ExecuteFailCaseSaveActions();
-    // Settles the money for saving: copies the score manager's total into the record (the
-    // caller saves).
-    void CalculateScoreForSave() { CopyScoreToRecord(); }
+    void CalculateScoreForSave() override { CopyScoreToRecord(); }
     void CalculateLevelIndexForSave();
     // Next and restart: fade, then load the saved index. While one is pending (from the
     // press until its load starts) a further call does nothing.

@@ -19,6 +19,9 @@ public:
     // The progress record of this run, and writing it to its file.
     virtual Game::ActiveSaveData& SaveData() = 0;
     virtual void SaveRecord() = 0;
+    // Settles the money for saving: the score manager's total into the record (the caller
+    // saves).
+    virtual void CalculateScoreForSave() = 0;
     // The save actions at a level's end (next index, money, level number).
     virtual void ExecuteWinCaseSaveActions() = 0;
     virtual void ExecuteRaceWinSaveActions() = 0;

@@ -1,21 +1,35 @@
 #include "shell/score/score_manager.h"
-#include "util/saturating.h"
+
+#include <algorithm>
+#include <limits>
 
 namespace Game {
 
+namespace {
+
+// Money stays within 0 .. the int32 limit: sums are taken in 64 bits and clamped.
+int32_t ClampMoney(int64_t value) {
+    return static_cast<int32_t>(std::clamp<int64_t>(value, 0, std::numeric_limits<int32_t>::max()));
+}
+
+}  // namespace
+
 void ScoreManager::IncreaseScore(int32_t valueToIncrease) {
-    _gameScore = TavloCore::SaturatingAdd(_gameScore, valueToIncrease);
-    _levelScore = TavloCore::SaturatingAdd(_levelScore, valueToIncrease);
+    _gameScore = ClampMoney(int64_t{_gameScore} + valueToIncrease);
+    _levelScore = ClampMoney(int64_t{_levelScore} + valueToIncrease);
     OnScoreIncreased.Raise();
     OnScoreIncreasedAction.Raise();
 }
 
 void ScoreManager::DecreaseScore(int32_t valueToDecrease) {
-    _gameScore = TavloCore::ClampToInt32(int64_t{_gameScore} - int64_t{valueToDecrease});
-    _levelScore = TavloCore::ClampToInt32(int64_t{_levelScore} - int64_t{valueToDecrease});
-    if (_levelScore < 0) _levelScore = 0;
+    _gameScore = ClampMoney(int64_t{_gameScore} - valueToDecrease);
+    _levelScore = ClampMoney(int64_t{_levelScore} - valueToDecrease);
     OnScoreDecreased.Raise();
     OnScoreDecreasedAction.Raise();
+}
+
+void ScoreManager::SetScore(int32_t valueToSet) {
+    _gameScore = std::max<int32_t>(valueToSet, 0);
 }
 
 }  // namespace Game

@@ -2,7 +2,8 @@
 // ScoreManager: the player's money. GameScore is the total (saved as the record's score),
 // LevelScore what was earned in the current level. Every earning goes through
 // IncreaseScore and every spending through DecreaseScore; affordability is the spender's
-// check (the total may go negative).
+// check. Money is a 32-bit number that never goes negative: every change saturates at 0 and
+// at the int32 limit (a negative record score reads as 0).
 
 #include <cstdint>
 
@@ -21,8 +22,8 @@ public:
 
     void IncreaseScore(int32_t valueToIncrease);
     void DecreaseScore(int32_t valueToDecrease);
-    // Sets the total; raises nothing.
-    void SetScore(int32_t valueToSet) { _gameScore = valueToSet; }
+    // Sets the total (a negative value as 0); raises nothing.
+    void SetScore(int32_t valueToSet);
     // Clears the level money; raises nothing.
     void ResetLevelScore() { _levelScore = 0; }
 

@@ -61,7 +61,8 @@ TEST_F(GameSceneTest, SecondStartKeepsEveryValueAndResumesTheSavedLevel) {
     EXPECT_EQ(gm.UIManager->gameScoreText(), "321");
     EXPECT_EQ(gm.UIManager->levelText(), "Level 7");
     EXPECT_EQ(gm.LevelManager->CurrentLevel()->gameObject().name(), "Level_7");
-    EXPECT_EQ(gm.UpgradeManager->loadedUpgrades().size(), 1u);
+    ASSERT_EQ(gm.ActiveSaveData.allUpgradeSaveDataList.size(), 1u) << "an entry without an upgrade is kept";
+    EXPECT_EQ(gm.ActiveSaveData.allUpgradeSaveDataList[0].upgradeLevel, 3);
 }
 
 TEST_F(GameSceneTest, OlderVersionMigratesAndImportsTheEarlierFormat) {

@@ -47,6 +47,8 @@ public:
 
     Game::ActiveSaveData& SaveData() override { return record; }
     void SaveRecord() override { ++recordWrites; }
+    void CalculateScoreForSave() override { ++moneySettled; }
+    int moneySettled = 0;
     void ExecuteWinCaseSaveActions() override { ++winSaves; }
     void ExecuteRaceWinSaveActions() override { ++raceWinSaves; }
     Game::BaseLevelManager* Levels() const override { return levels; }

@@ -1,0 +1,60 @@
+#include "bot/start_upgrade_part.h"
+
+#include "bot/screen/bot_finger.h"
+
+namespace Game {
+
+std::optional<VisibleButton> StartUpgradePart::Choose(const BotTurn& turn) const {
+    const std::vector<VisibleButton> buttons = turn.screen.ButtonsOn(kScreen);
+    for (const VisibleButton& button : buttons) {
+        if (button.Shows(kGiftTag)) return button;
+    }
+    if (_bought) return std::nullopt;
+    const std::optional<long long> money = NumberIn(turn.screen.TextNamed(kMoneyLabel).value_or(""));
+    if (!money) return std::nullopt;
+    std::optional<VisibleButton> cheapest;
+    long long cheapestPrice = 0;
+    for (const VisibleButton& button : buttons) {
+        // The price is the number before "$" (the level text carries a number too).
+        const size_t dollar = button.label.find('$');
+        if (dollar == std::string::npos) continue;
+        const size_t start = button.label.rfind('|', dollar);
+        const std::optional<long long> price =
+            NumberIn(std::string_view(button.label).substr(start == std::string::npos ? 0 : start + 1));
+        if (!price || *price > *money) continue;
+        if (!cheapest || *price < cheapestPrice) {
+            cheapest = button;
+            cheapestPrice = *price;
+        }
+    }
+    return cheapest;
+}
+
+bool StartUpgradePart::Act(const BotTurn& turn) {
+    if (turn.spend == BotSpend::None) return false;
+    const bool panelUp = !turn.screen.ButtonsOn(kScreen).empty();
+    if (!panelUp) {
+        _panelSeen = false;
+        return false;
+    }
+    if (!_panelSeen) {
+        // A new opening of the panel (a new level): one purchase again.
+        _panelSeen = true;
+        _bought = false;
+    }
+    const std::optional<VisibleButton> choice = Choose(turn);
+    if (!choice) return false;
+    turn.finger.Lift();
+    if (!Reacted(true, turn.skill)) return true;
+    const bool gift = choice->Shows(kGiftTag);
+    PressAfterReaction(turn, *choice);
+    if (gift) {
+        ++_gifts;
+    } else {
+        _bought = true;
+        ++_purchases;
+    }
+    return true;
+}
+
+}  // namespace Game

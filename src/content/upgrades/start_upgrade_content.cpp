@@ -1,0 +1,90 @@
+#include "content/upgrades/start_upgrade_content.h"
+
+#include "platform/scene/scene.h"
+#include "platform/ui/ui_factory.h"
+#include "shell/ui/level_screen_style.h"
+#include "shell/ui/level_screen_widgets.h"
+#include "upgrades/start/start_upgrade_button.h"
+#include "upgrades/start/start_upgrade_manager.h"
+
+namespace Game::Content {
+
+namespace {
+
+namespace Style = LevelScreenStyle;
+namespace W = LevelScreenWidgets;
+using platform::ui::ElementLayout;
+
+platform::FloatCurve Line(std::initializer_list<std::pair<float, float>> keys) {
+    platform::FloatCurve curve;
+    for (const auto& [time, value] : keys) curve.AddKey(time, value);
+    return curve;
+}
+
+ElementLayout Band(float top, float height) {
+    return ElementLayout::Pinned({0.5f, 1.0f}, {0.0f, -top}, {380.0f, height});
+}
+
+StartUpgradeButton& BuildButton(platform::Transform& panel, StartTypes type, const char* name, const char* title,
+                                float x, const glm::vec4& face, const glm::vec4& lip) {
+    auto& button = W::LipButton(panel, name, ElementLayout::Pinned({0.5f, 0.0f}, {x, 60.0f}, {400.0f, 330.0f}),
+                                face, lip, "");
+    platform::Transform& root = button.transform();
+    auto& upgrade = button.gameObject().AddComponent<StartUpgradeButton>();
+    upgrade.startTypes = type;
+    upgrade.targetButton.Reset(&button);
+    W::Label(root, "Name", Band(24, 70), title, 58, Style::kWhite);
+    upgrade.upgradeLevelTextField.Reset(&W::Label(root, "LevelText", Band(100, 80), "等级1", 66, Style::kWhite));
+    auto& price = W::Label(root, "PriceText", Band(196, 90), "0$", 76, Style::kWhite);
+    upgrade.upgradePriceTextField.Reset(&price);
+    upgrade.closeOnRewarded.emplace_back(&price.gameObject());
+    auto& ad = W::Label(root, "AdTag", Band(196, 90), "\u25B6 AD", 66, Style::kWhite);
+    upgrade.openOnRewarded.emplace_back(&ad.gameObject());
+    auto& extra = W::Label(root, "Extra", Band(-70, 70), "", 56, Style::kInk);
+    upgrade.extraRoot.Reset(&extra.gameObject());
+    upgrade.extraRewardedTextField.Reset(&extra);
+    upgrade.prefixForExtra = "+";
+    upgrade.suffixForExtra = "";
+    auto& gift = W::Label(root, "FreeTag", Band(196, 90), "FREE", 76, Style::kGold);
+    upgrade.freebieObjectsToOpen.emplace_back(&gift.gameObject());
+    upgrade.freebieObjectsToClose.emplace_back(&price.gameObject());
+    upgrade.enableFreebie = true;
+    ad.gameObject().SetActive(false);
+    gift.gameObject().SetActive(false);
+    extra.gameObject().SetActive(false);
+    StartUpgradeCurves curves = AuthoredStartUpgradeCurves(type);
+    upgrade.valueCurve = std::move(curves.value);
+    upgrade.priceCurve = std::move(curves.price);
+    return upgrade;
+}
+
+}  // namespace
+
+StartUpgradeCurves AuthoredStartUpgradeCurves(StartTypes type) {
+    const platform::FloatCurve startPrices = Line({{1, 50}, {10, 400}, {50, 4000}});
+    const platform::FloatCurve endPrices = Line({{1, 100}, {10, 1000}, {50, 8000}});
+    switch (type) {
+        case StartTypes::Income: return {Line({{0, 1.0f}, {50, 3.5f}}), startPrices};
+        case StartTypes::Level: return {Line({{0, 0}, {50, 50}}), startPrices};
+        case StartTypes::Shield: return {Line({{0, 0}, {10, 10}}), endPrices};
+        case StartTypes::Power: return {Line({{0, 0}, {20, 20}}), endPrices};
+    }
+    return {};
+}
+
+StartUpgradeManager& BuildStartUpgradePanel(platform::Scene& scene) {
+    platform::Scene::BuildScope scope(scene);
+    auto& canvas = platform::ui::CreateCanvas(scene, "StartUpgradeCanvas", nullptr, 0);
+    auto& panel = W::Element(canvas.transform(), "StartUpgrades", ElementLayout::Stretch());
+    auto& manager = scene.CreateGameObject("StartUpgradeManager").AddComponent<StartUpgradeManager>();
+    manager.mainRoot.Reset(&panel.gameObject());
+    manager.startUpgradeButtonList.emplace_back(&BuildButton(panel.transform(), StartTypes::Level, "UpgradeLevel",
+                                                             "LEVEL", -220.0f, Style::kBlue, Style::kBlueLip));
+    manager.startUpgradeButtonList.emplace_back(&BuildButton(panel.transform(), StartTypes::Income,
+                                                             "UpgradeIncome", "INCOME", 220.0f, Style::kGreen,
+                                                             Style::kGreenLip));
+    panel.gameObject().SetActive(false);
+    return manager;
+}
+
+}  // namespace Game::Content

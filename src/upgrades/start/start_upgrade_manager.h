@@ -1,0 +1,56 @@
+#pragma once
+// StartUpgradeManager: the start-upgrade panel of every normal level (mainRoot with its
+// buttons, StartUpgradeButton) and the level's upgrade collaborator (ILevelUpgrades).
+//
+//   Open()    (the level prepares its start) on a race level the panel stays hidden;
+//             otherwise every button is built and follows the money (CheckChange on every
+//             rise and fall of the score), and the panel shows from the displayed level
+//             "v1_start_upgrade_show_level_number" (default 2) on; below it the panel stays
+//             hidden (the buttons are still built, so their values are published)
+//   Close()   (the first touch; the store opening) hides the panel and stops following
+//             the money
+// InstantUpgradeScoreLevel / InstantUpgradeIncome grant levels from an offer to the first
+// Level / Income button, which then shows its advertisement mode.
+
+#include <vector>
+
+#include "platform/core/ref.h"
+#include "platform/events/event.h"
+#include "platform/scene/component.h"
+#include "shell/level/level_collaborators.h"
+#include "upgrades/start/start_upgrade_base.h"
+
+namespace Game {
+
+class StartUpgradeButton;
+
+class StartUpgradeManager : public platform::Component, public ILevelUpgrades {
+public:
+    std::vector<platform::Ref<StartUpgradeButton>> startUpgradeButtonList;
+    platform::Ref<platform::GameObject> mainRoot;
+
+    // The displayed level number from which the panel shows (remote, default 2).
+    static int ShowLevelNumber();
+
+    void OnDisable() override;
+
+    void Open();
+    void Close();
+    void InstantUpgradeScoreLevel(int increaseLevel) { InstantUpgrade(StartTypes::Level, increaseLevel); }
+    void InstantUpgradeIncome(int increaseLevel) { InstantUpgrade(StartTypes::Income, increaseLevel); }
+    bool IsOpen() const { return _open; }
+
+    // ILevelUpgrades.
+    void OpenStartUpgradePanel() override { Open(); }
+    void CloseStartUpgradePanel() override { Close(); }
+    void ResetExtraStartLevel() override;
+
+private:
+    void FollowMoney();
+    void InstantUpgrade(StartTypes type, int increaseLevel);
+
+    bool _open = false;
+    std::vector<platform::ScopedSubscription> _moneyLinks;
+};
+
+}  // namespace Game
