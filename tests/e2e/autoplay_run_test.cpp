@@ -106,12 +106,17 @@ TEST_F(AutoplayRun, AStoppedRunResumesFromTheLastSave) {
     const auto ended = Play(2, 2 * 60 * 150);
     ASSERT_EQ(ended.size(), 2u);
     runtime->StepFrames(300);  // stopped in the middle of the third level
-    const Game::ActiveSaveData lastSaved = ended.back().saved;
+    // What was saved last: the second level's end, and any start upgrade bought since.
+    Game::LocalDiskSaveManager disk;
+    const Game::ActiveSaveData lastSaved = disk.Load<Game::ActiveSaveData>().value_or(Game::ActiveSaveData{});
+    EXPECT_EQ(lastSaved.levelNumber, ended.back().saved.levelNumber);
 
     Game::GameManager& gm = StartGame();
     EXPECT_EQ(gm.ActiveSaveData.levelNumber, lastSaved.levelNumber);
     EXPECT_EQ(gm.ActiveSaveData.levelIndex, lastSaved.levelIndex);
     EXPECT_EQ(gm.ActiveSaveData.score, lastSaved.score);
+    EXPECT_EQ(gm.ActiveSaveData.startUpgradeLevelValueLevel, lastSaved.startUpgradeLevelValueLevel);
+    EXPECT_EQ(gm.ActiveSaveData.startUpgradeIncomeLevel, lastSaved.startUpgradeIncomeLevel);
     EXPECT_EQ(gm.LevelManager->CurrentLevelIndex(), lastSaved.levelIndex);
     EXPECT_EQ(gm.UIManager->levelText(), "Level " + std::to_string(lastSaved.levelNumber + 1));
 }

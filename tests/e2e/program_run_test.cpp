@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "command_line.h"
 #include "game_host.h"
 #include "platform/runtime/application.h"
@@ -126,6 +128,68 @@ TEST(ProgramRun, BadFlagsAndFilesAreOneLineErrors) {
     EXPECT_EQ(RunProgram({"--headless", "--frames", "1", "--data-dir", folder.path().string(), "--report",
                           (folder.path() / "no" / "such" / "dir" / "r.jsonl").string()}),
               2);
+}
+
+}  // namespace
+
+namespace {
+
+struct SpendRun {
+    std::vector<nlohmann::json> lines;
+    nlohmann::json saved;
+};
+
+SpendRun RunWithSpending(const std::string& spend, int levels) {
+    testing_support::TempFolder folder;
+    const auto report = folder.path() / "report.jsonl";
+    const auto data = folder.path() / "data";
+    EXPECT_EQ(RunProcess("--headless --autoplay --levels " + std::to_string(levels) + " --seed 7 --bot-spend " +
+                         spend + " --data-dir '" + data.string() + "' --report '" + report.string() + "'"),
+              0);
+    SpendRun run;
+    for (const std::string& line : Lines(report)) run.lines.push_back(nlohmann::json::parse(line));
+    std::ifstream in(data / "SaveFile.tavlo");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
+    run.saved = nlohmann::json::parse(text, nullptr, false);
+    return run;
+}
+
+// The bot's spending: with "cheapest" it takes the gifts and buys start upgrades, the start
+// number level follows the Level upgrade and the save agrees with the last line; with "none"
+// nothing is ever spent. On every line the money adds up.
+TEST(ProgramRun, TheBotsSpendingShowsInTheReportAndTheSave) {
+    for (const std::string spend : {"cheapest", "none"}) {
+        SCOPED_TRACE(spend);
+        const SpendRun run = RunWithSpending(spend, 4);
+        ASSERT_EQ(run.lines.size(), 4u);
+        int64_t previous = 0;
+        int64_t spent = 0;
+        for (const nlohmann::json& line : run.lines) {
+            const int64_t total = line["money_total"];
+            EXPECT_EQ(total, previous + line["money_earned"].get<int64_t>() - line["money_spent"].get<int64_t>());
+            previous = total;
+            spent += line["money_spent"].get<int64_t>();
+            EXPECT_EQ(line["number_level_start"].get<int>(), 3 + line["upgrades"]["Level"].get<int>())
+                << "the ball starts 3 up, plus one per Level upgrade";
+        }
+        const nlohmann::json& last = run.lines.back();
+        ASSERT_TRUE(run.saved.is_object());
+        EXPECT_EQ(run.saved["score"], last["money_total"]);
+        EXPECT_EQ(run.saved["startUpgradeIncomeLevel"], last["upgrades"]["Income"]);
+        EXPECT_EQ(run.saved["startUpgradeLevelValueLevel"], last["upgrades"]["Level"]);
+        EXPECT_EQ(run.saved["endUpgradeShieldLevel"], last["upgrades"]["Shield"]);
+        EXPECT_EQ(run.saved["endUpgradePowerLevel"], last["upgrades"]["Power"]);
+        if (spend == "none") {
+            EXPECT_EQ(spent, 0);
+            EXPECT_EQ(last["upgrades"]["Income"], 0);
+            EXPECT_EQ(last["upgrades"]["Level"], 0);
+        } else {
+            EXPECT_GT(spent, 0);
+            EXPECT_GE(last["upgrades"]["Income"].get<int>(), 1);
+            EXPECT_GE(last["upgrades"]["Level"].get<int>(), 2) << "the gift and at least one purchase";
+        }
+    }
 }
 
 }  // namespace
