@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ads/ad_counters.h"
+#include "ads/ads_manager.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/text.h"
 #include "player/player_manager.h"
@@ -49,6 +50,11 @@ protected:
     }
     Game::StartUpgradeManager& Panel() {
         return *runtime->scene().FindFirst<Game::StartUpgradeManager>();
+    }
+    // Takes the ads manager out of the scene (a build without advertisements).
+    void RemoveAdsManager() {
+        if (Game::AdsManager* ads = Game::AdsManager::Instance()) runtime->scene().DestroyImmediate(ads->gameObject());
+        ASSERT_EQ(Game::AdsManager::Instance(), nullptr);
     }
     Game::ActiveSaveData Saved() {
         Game::LocalDiskSaveManager disk;
@@ -164,7 +170,14 @@ TEST_F(StartUpgradeTest, APurchaseTheMoneyCannotCoverTakesNothing) {
     EXPECT_TRUE(level.IsRewarded()) << "the button turns to its advertisement mode";
     EXPECT_EQ(Game::AdCounters::Process().rewardsFree, freeRewards);
 
-    // In advertisement mode, with no ads manager, the levels of one view are granted at once.
+    // In advertisement mode with no view to be had nothing is granted.
+    ASSERT_NE(Game::AdsManager::Instance(), nullptr);
+    level.OnUpgrade();
+    EXPECT_EQ(gm.ActiveSaveData.startUpgradeLevelValueLevel, 0);
+    EXPECT_EQ(gm.ActiveSaveData.startValueRewardedLevel, 0);
+
+    // With no ads manager, the levels of one view are granted at once.
+    RemoveAdsManager();
     const int priceBefore = level.GetPrice();
     level.OnUpgrade();
     EXPECT_EQ(gm.ActiveSaveData.startUpgradeLevelValueLevel, 2);
@@ -180,6 +193,7 @@ TEST_F(StartUpgradeTest, OneLevelPerAdvertisementWhenTheRemoteCountIsOneOrLess) 
         remote->SetOverride("v0_start_upgrade_income_value_rewarded_count", count);
         remote->SetOverride("v2_start_upgrade_income_freebie_settings", "0");
         Game::GameManager& gm = StartAt(2, 0);
+        RemoveAdsManager();
         StartUpgradeButton& income = Button(StartTypes::Income);
         ASSERT_TRUE(income.IsRewarded());
         income.OnUpgrade();
