@@ -16,7 +16,6 @@
 #include "platform/time/time.h"
 #include "remote/monetization_remote_keys.h"
 #include "remote/publisher_extension.h"
-#include "shell/save/default_value_keys.h"
 
 namespace Game {
 
@@ -251,22 +250,6 @@ void AdsManager::ResetInterAdTimer() {
     _canTriggerInterAd = false;
 }
 
-void AdsManager::PlayInterAdOnLevelCompleted(int levelNumber) {
-    const bool enabled = PublisherExtension::GetRemoteBool(Keys::EnableInterAdOnLevelCompleted,
-                                                           DefaultValueKeys::EnableInterAdOnLevelCompleted);
-    const int start =
-        PublisherExtension::GetRemoteInt(Keys::InterAdStartLevelNumber, DefaultValueKeys::InterAdStartLevelNumber);
-    if (enabled && levelNumber >= start) PlayInterAd();
-}
-
-void AdsManager::PlayInterAdOnNextLevelButtonClicked(int levelNumber) {
-    const bool enabled = PublisherExtension::GetRemoteBool(Keys::EnableInterAdOnNextLevelButtonClicked,
-                                                           DefaultValueKeys::EnableInterAdOnNextLevelButtonClicked);
-    const int start =
-        PublisherExtension::GetRemoteInt(Keys::InterAdStartLevelNumber, DefaultValueKeys::InterAdStartLevelNumber);
-    if (enabled && levelNumber >= start) PlayInterAd();
-}
-
 void AdsManager::CallOnceWhenInitialized(std::function<void()> call) {
     if (_isAdsInit) {
         call();
@@ -279,7 +262,9 @@ void AdsManager::CallOnceWhenInitialized(std::function<void()> call) {
     });
 }
 
-void AdsManager::RequestLevelCompletedInterstitial(int levelNumber) { PlayInterAdOnLevelCompleted(levelNumber); }
+void AdsManager::RequestLevelCompletedInterstitial(int levelNumber) {
+    PublisherEvents::PlayInterAdOnLevelCompleted(levelNumber);
+}
 
 // --- Banner ---
 

@@ -86,13 +86,8 @@ public:
     // Zeroes the timer and clears CanTriggerInterAd.
     void ResetInterAdTimer();
 
-    // --- Level-flow rules (level numbers one-based) ---
-    // "mt_enable_inter_ad_on_level_completed" and L >= "mt_start_all_inter_ads_level_number".
-    void PlayInterAdOnLevelCompleted(int levelNumber);
-    // "mt_enable_inter_ad_on_next_level_button_clicked" and N >= the start level number.
-    void PlayInterAdOnNextLevelButtonClicked(int levelNumber);
-
-    // ILevelAds
+    // ILevelAds. The level-completed interstitial follows the publisher events' rule
+    // (PublisherEvents::PlayInterAdOnLevelCompleted: its switch and the start level number).
     bool AdsInitialized() const override { return _isAdsInit; }
     void CallOnceWhenInitialized(std::function<void()> call) override;
     void RequestLevelCompletedInterstitial(int levelNumber) override;

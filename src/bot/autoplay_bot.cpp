@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "bot/advertisement_part.h"
 #include "bot/level_end_part.h"
 #include "bot/settings_part.h"
 #include "bot/start_upgrade_part.h"
+#include "bot/spin_wheel_part.h"
 #include "bot/screen/screen_points.h"
 #include "input/horizontal_swerve_input_controller.h"
 #include "platform/input/input_system.h"
@@ -46,6 +48,8 @@ AutoplayBot& AddAutoplayBot(platform::Scene& scene) {
     platform::GameObject& object = scene.CreateGameObject("AutoplayBot");
     scene.DontDestroyOnLoad(object);
     AutoplayBot& bot = object.AddComponent<AutoplayBot>();
+    bot.AddPart<AdvertisementPart>();
+    bot.AddPart<SpinWheelPart>();
     bot.AddPart<LevelEndPart>();
     bot.AddPart<SettingsPart>();
     bot.AddPart<StartUpgradePart>();

@@ -17,6 +17,7 @@
 #include "platform/services/analytics/analytics_log.h"
 #include "platform/services/remote/remote_config.h"
 #include "platform/storage/settings_store.h"
+#include "remote/publisher_events/publisher_events.h"
 #include "remote/publisher_extension.h"
 #include "support/temp_folder.h"
 
@@ -95,8 +96,13 @@ protected:
         platform::AnalyticsLog::SetCurrent(&_analytics);
         platform::AdMediation::SetCurrent(&network);
         AdCounters::Process() = AdCounters{};
+        // As the composition root wires it: the level-flow rules play through the manager.
+        PublisherEvents::SetInterstitialPlayer([] {
+            if (AdsManager* ads = AdsManager::Instance()) ads->PlayInterAd();
+        });
     }
     void TearDown() override {
+        PublisherEvents::SetInterstitialPlayer(nullptr);
         platform::AdMediation::SetCurrent(nullptr);
         platform::AnalyticsLog::SetCurrent(nullptr);
         platform::SettingsStore::SetCurrent(nullptr);

@@ -63,7 +63,7 @@ TEST_F(AdsTest, LevelFlowRulesFollowTheirSwitchesAndTheStartLevel) {
         StepSeconds(31.0f);
         const int before = network.interstitialsShown;
         if (c.nextLevelButton) {
-            ads.PlayInterAdOnNextLevelButtonClicked(c.levelNumber);
+            PublisherEvents::PlayInterAdOnNextLevelButtonClicked(c.levelNumber);
         } else {
             ads.RequestLevelCompletedInterstitial(c.levelNumber);
         }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "autoplay_scene.h"
+#include "bonus/spin/spin_controller.h"
 #include "bot/settings_part.h"
 #include "presentation/settings/settings_manager.h"
 #include "input/input_manager.h"
@@ -195,8 +196,12 @@ TEST_F(AutoplayBotTest, TapsNextOnTheWinScreen) {
     ASSERT_TRUE(StepUntil([&] { return nextClicks > 0; }, 600)) << "next was never clicked";
     EXPECT_EQ(nextClicks, 1);
     ASSERT_FALSE(presses.empty());
-    // While level-reward cosmetics remain, the progress display's next button stands in for the win panel's.
-    EXPECT_TRUE(OnButton(presses.back(), ui->nextLevelButton.get()) || OnButton(presses.back(), ui->rewardNextButton.get()))
+    // While level-reward cosmetics remain, the progress display's next button stands in for the win panel's;
+    // the spin wheel's spin and skip buttons lead on to the next level too.
+    const auto* wheel = Game::As<Game::SpinController>(ui->spinController);
+    EXPECT_TRUE(OnButton(presses.back(), ui->nextLevelButton.get()) || OnButton(presses.back(), ui->rewardNextButton.get()) ||
+                (wheel && (OnButton(presses.back(), wheel->skipButton.get()) ||
+                           OnButton(presses.back(), wheel->spinButton.get()))))
         << "tapped on the button itself";
     EXPECT_EQ(bot->buttonTaps(), 1);
 

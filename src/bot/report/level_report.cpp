@@ -28,6 +28,16 @@ std::string LevelReport::ToJsonLine() const {
     line["costume"] = costume;
     line["accessory"] = accessory;
     line["cosmetics_owned"] = cosmeticsOwned;
+    line["ads"] = {{"interstitials", ads.interstitials},
+                   {"rewarded_offered", ads.rewardedOffered},
+                   {"rewarded_finished", ads.rewardedFinished},
+                   {"rewards_granted", ads.rewardsGranted},
+                   {"rewards_free", ads.rewardsFree}};
+    if (spinMultiplier) {
+        line["spin_multiplier"] = *spinMultiplier;
+    } else {
+        line["spin_multiplier"] = nullptr;
+    }
     return line.dump();
 }
 
@@ -42,7 +52,10 @@ std::string LevelReport::ToText() const {
            ", start number level " + std::to_string(numberLevelStart) + ", upgrades income " +
            std::to_string(upgradeIncome) + " level " + std::to_string(upgradeLevel) + " shield " +
            std::to_string(upgradeShield) + " power " + std::to_string(upgradePower) + ", wearing \"" + costume +
-           "\" and \"" + accessory + "\", " + std::to_string(cosmeticsOwned) + " cosmetics owned";
+           "\" and \"" + accessory + "\", " + std::to_string(cosmeticsOwned) + " cosmetics owned, interstitials " +
+           std::to_string(ads.interstitials) + ", rewarded " + std::to_string(ads.rewardsGranted) + "/" +
+           std::to_string(ads.rewardedFinished) + "/" + std::to_string(ads.rewardedOffered) +
+           (spinMultiplier ? ", spin x" + std::to_string(static_cast<int>(*spinMultiplier)) : "");
 }
 
 }  // namespace Game

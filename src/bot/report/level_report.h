@@ -4,7 +4,10 @@
 // left (run_recorder.h), so its end screens (rewards, offers, purchases) count in it.
 
 #include <cstdint>
+#include <optional>
 #include <string>
+
+#include "ads/ad_counters.h"
 
 namespace Game {
 
@@ -36,10 +39,16 @@ struct LevelReport {
     std::string costume;
     std::string accessory;
     int cosmeticsOwned = 0;
+    // Advertising while the line was open, and the multiplier the win screen's wheel paid.
+    AdCounters ads;
+    std::optional<float> spinMultiplier;
 
     // {"level":1,"index":0,...} with the members in the order above ("result" for won,
     // "money_spent" after "money_earned", the upgrades as one object
-    // {"Income":n,"Level":n,"Shield":n,"Power":n}, then "number_level_start", "costume", "accessory", "cosmetics_owned").
+    // {"Income":n,"Level":n,"Shield":n,"Power":n}, then "number_level_start", "costume",
+    // "accessory", "cosmetics_owned", "ads" as {"interstitials":n,"rewarded_offered":n,
+    // "rewarded_finished":n,"rewards_granted":n,"rewards_free":n} and "spin_multiplier" (null
+    // when the wheel paid nothing)).
     std::string ToJsonLine() const;
     // "level 3 (index 2): win in 1834 frames, money +120 -40 = 450, number level max 31, ..."
     std::string ToText() const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/time/time.h"
+#include "bonus/spin/spin_controller.h"
 #include "bonus/stage/bonus_end.h"
 #include "bonus/walls/bonus_wall_base.h"
 #include "cosmetics/manager/cosmetic_manager.h"
@@ -36,6 +37,11 @@ void RunRecorder::Start() {
         });
     }
     WatchMoney();
+    if (auto* wheel = As<SpinController>(gm->UIManager->spinController)) {
+        _spin = wheel->OnSpinPaid.SubscribeScoped([this](float multiplier) {
+            if (_levelOpen) _current.spinMultiplier = multiplier;
+        });
+    }
     BeginLevel();  // the first level loaded before this component started
 }
 
@@ -68,6 +74,7 @@ void RunRecorder::OnDisable() {
     _moments.Reset();
     _numberLevel.Reset();
     _bonus.clear();
+    _spin.Reset();
 }
 
 void RunRecorder::BeginLevel() {
@@ -80,6 +87,7 @@ void RunRecorder::BeginLevel() {
     _levelStartFrame = platform::Time::frameCount();
     // The total as the load left it (read from the record); changes count from here.
     _lastMoney = gm->ScoreManager ? gm->ScoreManager->GameScore() : gm->ActiveSaveData.score;
+    _adsAtOpen = AdCounters::Process();
     _levelOpen = true;
     _levelEnded = false;
     _bonusSeen = false;
@@ -163,10 +171,24 @@ void RunRecorder::CloseLine() {
     _levelOpen = false;
     if (!ended) return;
     CountMoneyChange();
+    CountAds();
     _current.moneyTotal = gm->ScoreManager ? gm->ScoreManager->GameScore() : gm->ActiveSaveData.score;
     ReadSavedUpgrades();
     ++_linesClosed;
     OnLineClosed.Raise(_current);
+}
+
+}  // namespace Game
+
+namespace Game {
+
+void RunRecorder::CountAds() {
+    const AdCounters& now = AdCounters::Process();
+    _current.ads.interstitials = now.interstitials - _adsAtOpen.interstitials;
+    _current.ads.rewardedOffered = now.rewardedOffered - _adsAtOpen.rewardedOffered;
+    _current.ads.rewardedFinished = now.rewardedFinished - _adsAtOpen.rewardedFinished;
+    _current.ads.rewardsGranted = now.rewardsGranted - _adsAtOpen.rewardsGranted;
+    _current.ads.rewardsFree = now.rewardsFree - _adsAtOpen.rewardsFree;
 }
 
 }  // namespace Game

@@ -43,6 +43,8 @@ public:
     platform::Event<const LevelReport&> OnLineClosed;
 
 private:
+    // The advertising counters since the line opened, into the line.
+    void CountAds();
     void BeginLevel();
     void WatchPlayer();
     void WatchMoney();
@@ -72,6 +74,8 @@ private:
     platform::ScopedSubscription _moneyUp;
     platform::ScopedSubscription _moneyDown;
     std::vector<platform::ScopedSubscription> _bonus;
+    platform::ScopedSubscription _spin;
+    AdCounters _adsAtOpen;
 };
 
 }  // namespace Game

@@ -15,6 +15,7 @@
 #include "platform/scene/scene_loader.h"
 #include "player/player_ball_template.h"
 #include "content/scenes/scene_view.h"
+#include "bonus/spin/spin_wheel_view.h"
 #include "bonus/templates/bonus_templates.h"
 #include "content/track/track_content.h"
 #include "cosmetics/manager/cosmetic_manager.h"
@@ -77,6 +78,7 @@ void BuildGameScene(platform::Scene& scene) {
     levels.tutorialLevelCount = catalog->tutorialLevelCount;
     auto& ui = AddManager<UIManager>(scene, "UIManager");
     ui.gameObject().AddComponent<Banner>();
+    BuildSpinWheel(ui);
     // Kept across scene loads: a later game scene's manager removes itself.
     AddManager<AdsManager>(scene, "AdsManager").appKey = LoadAdsAppKey();
     BuildStartUpgradePanel(scene);

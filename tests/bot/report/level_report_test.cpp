@@ -25,12 +25,18 @@ TEST(LevelReport, JsonLineHasEveryMemberInOrder) {
     report.numberLevelStart = 7;
     report.costume = "Ruby";
     report.cosmeticsOwned = 3;
+    report.ads = {1, 2, 1, 1, 0};
+    report.spinMultiplier = 3.0f;
     EXPECT_EQ(report.ToJsonLine(),
               "{\"level\":12,\"index\":1,\"random\":true,\"result\":\"win\",\"frames\":3600,\"money_earned\":140,"
               "\"money_spent\":60,\"money_total\":900,\"number_level_max\":41,\"number_level_at_bonus\":38,\"collected\":9,"
               "\"enemies_eaten\":3,\"obstacles_hit\":1,\"jumps\":2,\"walls_broken\":11,\"podium\":false,"
               "\"upgrades\":{\"Income\":2,\"Level\":3,\"Shield\":0,\"Power\":0},\"number_level_start\":7,"
-              "\"costume\":\"Ruby\",\"accessory\":\"\",\"cosmetics_owned\":3}");
+              "\"costume\":\"Ruby\",\"accessory\":\"\",\"cosmetics_owned\":3,"
+              "\"ads\":{\"interstitials\":1,\"rewarded_offered\":2,\"rewarded_finished\":1,\"rewards_granted\":1,"
+              "\"rewards_free\":0},\"spin_multiplier\":3.0}");
+    report.spinMultiplier.reset();
+    EXPECT_NE(report.ToJsonLine().find("\"spin_multiplier\":null"), std::string::npos);
     report.won = false;
     EXPECT_NE(report.ToJsonLine().find("\"result\":\"fail\""), std::string::npos);
     EXPECT_EQ(report.ToText().rfind("level 12 (random index 1): fail in 3600 frames", 0), 0u);

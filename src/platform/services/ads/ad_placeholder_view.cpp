@@ -52,9 +52,10 @@ bool AdPlaceholderView::EnsureBuilt() {
     _subtitle = &ui::AddText(Element(face.transform(), "Placement", {0.5f, 1.0f}, {0, -220}, {780, 80}), "", 44, kMuted);
     _countdown =
         &ui::AddText(Element(face.transform(), "Countdown", {0.5f, 0.5f}, {0, 0}, {600, 260}), "", 220, kInk, true);
-    ui::RectTransform& close = Element(face.transform(), "AdCloseButton", {1.0f, 1.0f}, {-30, -30}, {130, 130});
+    ui::RectTransform& close = Element(face.transform(), "AdCloseButton", {1.0f, 1.0f}, {-30, -30}, {170, 130});
     ui::AddImage(close, kClose, 65);
-    ui::AddText(ui::CreateElement("Caption", close.transform(), ElementLayout::Stretch()), "X", 64, kWhite, true);
+    _closeCaption =
+        &ui::AddText(ui::CreateElement("Caption", close.transform(), ElementLayout::Stretch()), "X", 44, kWhite, true);
     auto& button = close.gameObject().AddComponent<ui::Button>();
     button.OnClick.Subscribe([this] {
         if (_onClose) _onClose();
@@ -75,12 +76,13 @@ bool AdPlaceholderView::EnsureBuilt() {
 }
 
 void AdPlaceholderView::ShowCard(const std::string& title, const std::string& subtitle, float secondsLeft,
-                                 bool closable) {
+                                 const std::string& closeCaption) {
     if (!EnsureBuilt()) return;
     _title->SetText(title);
     _subtitle->SetText(subtitle);
     _countdown->SetText(std::to_string(static_cast<int>(std::ceil(std::max(0.0f, secondsLeft)))));
-    _closeButton->SetActive(closable);
+    _closeCaption->SetText(closeCaption);
+    _closeButton->SetActive(!closeCaption.empty());
     _card->SetActive(true);
 }
 

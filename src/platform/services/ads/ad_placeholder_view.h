@@ -22,8 +22,11 @@ public:
     explicit AdPlaceholderView(std::function<void()> onClose);
     ~AdPlaceholderView();
 
-    // Shows the card with `title`, `subtitle` and the countdown; `closable` shows the button.
-    void ShowCard(const std::string& title, const std::string& subtitle, float secondsLeft, bool closable);
+    // Shows the card with `title`, `subtitle` and the countdown, and the close button with
+    // `closeCaption` ("X" closes an interstitial, "SKIP" ends a rewarded view early); an empty
+    // caption hides the button.
+    void ShowCard(const std::string& title, const std::string& subtitle, float secondsLeft,
+                  const std::string& closeCaption);
     void HideCard();
     void ShowBanner(float height);
     void HideBanner();
@@ -39,6 +42,7 @@ private:
     Ref<ui::Text> _title;
     Ref<ui::Text> _subtitle;
     Ref<ui::Text> _countdown;
+    Ref<ui::Text> _closeCaption;
 };
 
 }  // namespace platform

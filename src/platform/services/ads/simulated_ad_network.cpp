@@ -89,7 +89,7 @@ void SimulatedAdNetwork::PressClose() {
     if (_view.kind == ViewKind::Interstitial) {
         EndInterstitial();
     } else if (_view.kind == ViewKind::Rewarded && _options.outcome == SimulatedAdOutcome::PlayerDecides) {
-        EndRewarded(_view.secondsLeft <= 0.0f ? RewardedResult::Finished : RewardedResult::Skipped);
+        EndRewarded(RewardedResult::Skipped);  // at zero the view has already finished
     }
 }
 
@@ -152,10 +152,10 @@ void SimulatedAdNetwork::EndRewarded(RewardedResult result) {
 
 void SimulatedAdNetwork::UpdateViewDisplay() {
     if (_view.kind == ViewKind::Interstitial) {
-        _display->ShowCard("ADVERTISEMENT", _view.placement, _view.secondsLeft, true);
+        _display->ShowCard("ADVERTISEMENT", _view.placement, _view.secondsLeft, "X");
     } else if (_view.kind == ViewKind::Rewarded) {
         _display->ShowCard("REWARDED ADVERTISEMENT", _view.placement, _view.secondsLeft,
-                           _options.outcome == SimulatedAdOutcome::PlayerDecides);
+                           _options.outcome == SimulatedAdOutcome::PlayerDecides ? "SKIP" : "");
     }
 }
 
