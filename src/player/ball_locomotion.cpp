@@ -293,7 +293,15 @@ void BallLocomotion::PlayRaceFinishLineAnimation(IRaceFinish* finish, int order,
     _raceFinishTween.Complete();
     if (auto* follower = Follower()) follower->SetEnabled(false);
     platform::TweenSystem* tweens = Tweens("race finish");
-    if (!tweens || !target) return;
+    if (!tweens || !target) {
+        // No slot left (or no tweens): the ball stops on the line and the finish still counts.
+        if (auto* follower = Follower()) follower->SetFollowSpeed(0.0f);
+        if (!isPlayerBall) return;
+        if (!IsNPC) PayRaceFinish(finish, order);
+        StopMovement();
+        if (finishAction) Invoke(std::move(finishAction), 2.0f);
+        return;
+    }
 
     platform::Transform& ball = transform();
     const glm::vec3 slot = target->position();

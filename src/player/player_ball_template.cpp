@@ -54,7 +54,40 @@ HorizontalSwerveInputController& AddSwerve(platform::GameObject& object, float x
 
 platform::GameObject& BuildPlayerBallTree(platform::Scene& scene, platform::Transform* parent) {
     platform::GameObject& root = scene.CreateGameObject(kPlayerBallTemplateName, parent);
-    platform::GameObject& ball = scene.CreateGameObject("Ball", &root.transform());
+    RollingBallParts ball = BuildRollingBall(scene, root.transform(), RollingBallLook{});
+    ball.locomotion->isPlayer = true;
+    ball.scale->isPlayer = true;
+    ball.physics->isPlayer = true;
+
+    platform::GameObject& shield =
+        AddSphereVisual(scene, ball.ball->transform(), "ShieldField", glm::vec4(0.45f, 0.85f, 1.0f, 0.35f));
+    shield.transform().SetLocalScale(glm::vec3(Values::kShieldScale * 0.5f));
+    shield.transform().SetLocalPosition(glm::vec3(0.0f, 1.0f, 0.0f));
+    shield.SetActive(false);
+
+    platform::GameObject& cameraTarget = scene.CreateGameObject("CameraTarget", &root.transform());
+    auto& cameraController = AddSwerve(cameraTarget, Values::kCameraTargetXBound, false);
+    cameraController.SetTargetTransform(&cameraTarget.transform());
+    cameraController.SetPhysicHandler(ball.physics);
+    ball.physics->SetCameraTarget(&cameraTarget.transform());
+    ball.physics->SetCameraTargetController(&cameraController);
+
+    auto& manager = ball.ball->AddComponent<PlayerManager>();
+    manager.startNumberLevel = Values::kStartNumberLevel;
+    manager.SetNumberLevelTextHolder(ball.label);
+    manager.SetPlayerController(ball.controller);
+    manager.SetCameraTargetController(&cameraController);
+    manager.SetCameraTarget(&cameraTarget.transform());
+    manager.SetPlayerShieldField(&shield);
+    return root;
+}
+
+}  // namespace
+
+RollingBallParts BuildRollingBall(platform::Scene& scene, platform::Transform& root, const RollingBallLook& look) {
+    RollingBallParts parts;
+    platform::GameObject& ball = scene.CreateGameObject("Ball", &root);
+    parts.ball = &ball;
 
     auto& body = ball.AddComponent<platform::Rigidbody>();
     body.SetIsKinematic(true);
@@ -66,59 +99,39 @@ platform::GameObject& BuildPlayerBallTree(platform::Scene& scene, platform::Tran
     solidSphere.SetEnabled(false);
 
     platform::GameObject& model = scene.CreateGameObject("Model", &ball.transform());
-    platform::GameObject& visual =
-        AddSphereVisual(scene, model.transform(), "Sphere", glm::vec4(0.2f, 0.55f, 1.0f, 1.0f));
+    platform::GameObject& visual = AddSphereVisual(scene, model.transform(), "Sphere", look.color);
+    parts.visual = &visual;
     platform::GameObject& labelAnchor = scene.CreateGameObject("LabelAnchor", &ball.transform());
-    platform::TextLabel& label = AddNumberLabel(scene, labelAnchor.transform());
-    platform::GameObject& shield =
-        AddSphereVisual(scene, ball.transform(), "ShieldField", glm::vec4(0.45f, 0.85f, 1.0f, 0.35f));
-    shield.transform().SetLocalScale(glm::vec3(Values::kShieldScale * 0.5f));
-    shield.transform().SetLocalPosition(glm::vec3(0.0f, 1.0f, 0.0f));
-    shield.SetActive(false);
+    parts.label = &AddNumberLabel(scene, labelAnchor.transform());
 
     auto& locomotion = ball.AddComponent<BallLocomotion>();
-    locomotion.isPlayer = true;
     locomotion.SetTargetTransform(&visual.transform());
     locomotion.SetBumpTransform(&model.transform());
+    parts.locomotion = &locomotion;
 
     auto& scale = ball.AddComponent<BallScaleHandler>();
-    scale.isPlayer = true;
     scale.SetCollider(&triggerSphere);
     scale.AddExtraSphereCollider(&solidSphere);
     scale.SetTargetTransform(&visual.transform());
     scale.SetLevelTextHolder(&labelAnchor.transform());
+    parts.scale = &scale;
 
     ball.AddComponent<BallManager>();
     auto& physics = ball.AddComponent<PlayerPhysicHandler>();
-    auto& playerController = AddSwerve(ball, Values::kPlayerXBound, true);
-    playerController.SetTargetTransform(&ball.transform());
-    playerController.SetPhysicHandler(&physics);
+    auto& controller = AddSwerve(ball, look.xBound, true);
+    controller.isAI = look.steeredByAI;
+    controller.SetTargetTransform(&ball.transform());
+    controller.SetPhysicHandler(&physics);
+    parts.controller = &controller;
 
-    platform::GameObject& cameraTarget = scene.CreateGameObject("CameraTarget", &root.transform());
-    auto& cameraController = AddSwerve(cameraTarget, Values::kCameraTargetXBound, false);
-    cameraController.SetTargetTransform(&cameraTarget.transform());
-    cameraController.SetPhysicHandler(&physics);
-
-    physics.isPlayer = true;
     physics.SetBody(&body);
     physics.SetCollisionSphere(&solidSphere);
     physics.SetTriggerSphere(&triggerSphere);
-    physics.SetCameraTarget(&cameraTarget.transform());
     physics.SetBallLocomotion(&locomotion);
-    physics.SetPlayerController(&playerController);
-    physics.SetCameraTargetController(&cameraController);
-
-    auto& manager = ball.AddComponent<PlayerManager>();
-    manager.startNumberLevel = Values::kStartNumberLevel;
-    manager.SetNumberLevelTextHolder(&label);
-    manager.SetPlayerController(&playerController);
-    manager.SetCameraTargetController(&cameraController);
-    manager.SetCameraTarget(&cameraTarget.transform());
-    manager.SetPlayerShieldField(&shield);
-    return root;
+    physics.SetPlayerController(&controller);
+    parts.physics = &physics;
+    return parts;
 }
-
-}  // namespace
 
 platform::GameObject& BuildPlayerBall(platform::Scene& scene, platform::Transform* parent) {
     return BuildPlayerBallTree(scene, parent);

@@ -17,9 +17,17 @@
 //
 // RegisterPlayerBallTemplate registers it once per process (later calls do nothing).
 
+#include <glm/glm.hpp>
+
+#include "platform/render/text_label.h"
 #include "platform/scene/scene.h"
 
 namespace Game {
+
+class BallLocomotion;
+class BallScaleHandler;
+class HorizontalSwerveInputController;
+class PlayerPhysicHandler;
 
 inline constexpr const char* kPlayerBallTemplateName = "PlayerBall";
 
@@ -33,6 +41,26 @@ struct PlayerBallTemplateValues {
 };
 
 void RegisterPlayerBallTemplate();
+
+// The rolling ball that the player's template and the racers' template share: the "Ball"
+// object under `root` with its body, trigger and solid spheres, Model/Sphere visual,
+// LabelAnchor/NumberLabel, BallLocomotion, BallScaleHandler, BallManager, PlayerPhysicHandler
+// and the swerve controller that moves it sideways. Each template adds its own manager.
+struct RollingBallLook {
+    glm::vec4 color{0.2f, 0.55f, 1.0f, 1.0f};
+    float xBound = PlayerBallTemplateValues::kPlayerXBound;
+    bool steeredByAI = false;
+};
+struct RollingBallParts {
+    platform::GameObject* ball = nullptr;
+    platform::GameObject* visual = nullptr;
+    platform::TextLabel* label = nullptr;
+    BallLocomotion* locomotion = nullptr;
+    BallScaleHandler* scale = nullptr;
+    PlayerPhysicHandler* physics = nullptr;
+    HorizontalSwerveInputController* controller = nullptr;
+};
+RollingBallParts BuildRollingBall(platform::Scene& scene, platform::Transform& root, const RollingBallLook& look);
 
 // The builder RegisterPlayerBallTemplate registers; content may dress it (presentation)
 // and register the result under kPlayerBallTemplateName instead.

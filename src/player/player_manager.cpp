@@ -7,6 +7,7 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 #include "player/ball_locomotion.h"
+#include "player/ball_hit_rules.h"
 #include "player/ball_manager.h"
 #include "player/ball_scale_handler.h"
 #include "player/player_analytics.h"
@@ -36,12 +37,6 @@ void ChangeGameState(GameState state) {
     if (GameStateHandler* states = GameStateHandler::Instance()) states->ChangeGameState(state);
 }
 
-// a + b without overflowing an int.
-int SaturatingAdd(int a, int b) {
-    const long long sum = static_cast<long long>(a) + b;
-    return static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
-}
-
 template <class I>
 I* FindOnTree(platform::GameObject& root) {
     return root.GetComponentInChildren<I>(true);
@@ -49,7 +44,7 @@ I* FindOnTree(platform::GameObject& root) {
 
 }  // namespace
 
-PlayerManager::PlayerManager() : _speedChanges(std::make_unique<PlayerSpeedChanges>(*this)) {}
+PlayerManager::PlayerManager() : _speedChanges(std::make_unique<PlayerSpeedChanges>(*this, /*crashFeedbackOnRacerBump=*/true)) {}
 
 PlayerManager::~PlayerManager() = default;
 
@@ -251,10 +246,7 @@ void PlayerManager::IncreaseNumberLevel(int amount) {
 }
 
 void PlayerManager::DecreaseNumberLevel(int amount) {
-    const int lowered = _numberLevel < kSingleLevelHitBelow
-                            ? _numberLevel - 1
-                            : std::max(1, SaturatingAdd(_numberLevel, -amount));
-    SetNumberLevel(lowered);
+    SetNumberLevel(LoweredNumberLevel(_numberLevel, amount));
     DieCheck();
 }
 

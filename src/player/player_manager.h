@@ -36,6 +36,7 @@
 #include "platform/render/text_label.h"
 #include "platform/scene/component.h"
 #include "platform/spline/spline_follower.h"
+#include "player/ball_hit_rules.h"
 #include "player/ball_particles.h"
 #include "player/interface_ref.h"
 #include "player/obstacle_type.h"
@@ -60,10 +61,10 @@ enum class PlayerMoment { Collected, EnemyEaten, EnemyHit, ObstacleHit, Jumped }
 class PlayerManager : public platform::Component,
                       public TavloCore::ITavloObject,
                       public IDoInteractWithNpc,
-                      public IPhysicFlagsOwner {
+                      public IPhysicFlagsOwner,
+                      public ISpeedChangeBall {
 public:
     // Below this level every hit costs exactly one level.
-    static constexpr int kSingleLevelHitBelow = 5;
     static constexpr float kCameraTargetBound = 1.25f;
     static constexpr float kDeathShrinkSeconds = 0.2f;
 
@@ -128,10 +129,11 @@ public:
     int RampDownInstanceID() const { return _rampDownInstanceID; }
 
     BallManager* GetBallManager() const;
-    BallLocomotion* Locomotion() const;
+    BallLocomotion* Locomotion() const override;
     BallScaleHandler* ScaleHandler() const;
     PlayerPhysicHandler* PhysicHandler() const;
-    IBallParticles* Particles() const { return _particles.get(); }
+    IBallParticles* Particles() const override { return _particles.get(); }
+    platform::Component& SpeedTimerOwner() override { return *this; }
     // The input controller of the ball's object (the player controller in the template).
     IInputController* InputController() const { return _inputController.get(); }
 
@@ -172,10 +174,10 @@ public:
     void StartMovement();
     void StopAllMovement();
     void StopAllMovementForAnimation();
-    float GetSpeed() const;
+    float GetSpeed() const override;
     // The move speed on the main road, the side speed on a side road.
-    float GetDefaultSpeed() const;
-    void ApplyBonusSpeed(float speedToSet);
+    float GetDefaultSpeed() const override;
+    void ApplyBonusSpeed(float speedToSet) override;
     void InteractWithSpeed(float duration) { _speedChanges->InteractWithSpeed(duration); }
     void InteractWithSlow(float duration) { _speedChanges->InteractWithSlow(duration); }
     void SlowDown() override { _speedChanges->SlowDown(); }

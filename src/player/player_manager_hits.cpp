@@ -1,24 +1,12 @@
 // PlayerManager: hits from track content (collectables, enemy balls, obstacles) and the
 // crash reaction they share.
 
-#include <stdexcept>
-#include <string>
-
 #include "player/ball_feedback.h"
+#include "player/ball_hit_rules.h"
 #include "player/ball_manager.h"
 #include "player/player_manager.h"
 
 namespace Game {
-
-namespace {
-
-bool IsKnownObstacleType(ObstacleType type) {
-    const auto value = static_cast<int32_t>(type);
-    return value >= static_cast<int32_t>(ObstacleType::Default) &&
-           value <= static_cast<int32_t>(ObstacleType::BreakableDoor);
-}
-
-}  // namespace
 
 void PlayerManager::SpawnParticles(std::string_view name) {
     if (IBallParticles* particles = Particles()) particles->CreateParticles(name);
@@ -54,18 +42,13 @@ void PlayerManager::OnObstacleHit(ObstacleType obstType, int damageAmount, bool 
     SpawnParticles(BallParticleNames::Damage);
     DecreaseNumberLevel(damageAmount);
     OnPlayerMoment.Raise(PlayerMoment::ObstacleHit);
-    if (!IsKnownObstacleType(obstType)) {
-        throw std::out_of_range(
-            "Specified argument was out of the range of valid values. (Parameter 'obstType', value " +
-            std::to_string(static_cast<int32_t>(obstType)) + ")");
-    }
-    switch (obstType) {
-        case ObstacleType::Bump:
+    switch (ObstacleReactionOf(obstType)) {
+        case ObstacleReaction::BumpHop:
             if (BallManager* ball = GetBallManager()) ball->PlayBumpAnimation();
             break;
-        case ObstacleType::BreakableDoor:
+        case ObstacleReaction::None:
             break;
-        default:
+        case ObstacleReaction::Crash:
             PlayCrashAnimation(atPlayerFront);
             break;
     }

@@ -79,6 +79,10 @@ void PlayerPhysicHandler::Init(platform::Transform* followerParentTransform,
     _isInitialized = true;
 }
 
+void PlayerPhysicHandler::PlayFeedback(BallFeedbackMoment moment) const {
+    if (isPlayer) BallFeedback::Play(moment);
+}
+
 void PlayerPhysicHandler::CopyFlagsToOwner() {
     if (IPhysicFlagsOwner* owner = _owner.get()) owner->SetPhysicFlags(inPhysicMode, inRails);
 }
@@ -114,12 +118,12 @@ void PlayerPhysicHandler::EnterEpisode(PlayerPhysicInteractionType type, float h
     }
     switch (type) {
         case PlayerPhysicInteractionType::Fall:
-            BallFeedback::Play(BallFeedbackMoment::Fall);
+            PlayFeedback(BallFeedbackMoment::Fall);
             _canFall = true;
             _offsetHeight = height;
             break;
         case PlayerPhysicInteractionType::Jump: {
-            BallFeedback::Play(BallFeedbackMoment::Jump);
+            PlayFeedback(BallFeedbackMoment::Jump);
             _jumpTimer = 0.0f;
             _canJump = true;
             _offsetHeight = height;
@@ -281,7 +285,7 @@ void PlayerPhysicHandler::RunStep(Step step, float deltaTime) {
         landed = verticalVelocity < 0.0f && ballHeight <= trackHeight;
     }
     if (landed) {
-        BallFeedback::Play(BallFeedbackMoment::Landing);
+        PlayFeedback(BallFeedbackMoment::Landing);
         ChangePhysicModeStatus(false, PlayerPhysicInteractionType::Empty, 0.0f);
         return;
     }

@@ -33,6 +33,7 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/sphere_collider.h"
 #include "player/character_physic_handler.h"
+#include "player/ball_feedback.h"
 #include "player/interface_ref.h"
 #include "player/physic_flags_owner.h"
 #include "player/player_physic_interaction_type.h"
@@ -50,6 +51,8 @@ public:
 
     // Authored values.
     float gravity = 30.0f;  // units/s^2 while in physic mode
+    // The player's ball: the static instance and the jump, fall and landing feedback. A racer's
+    // handler (false) is silent and carries no camera target.
     bool isPlayer = false;
     // MinDistanceToMove comes from here, or from the player controller when unset.
     std::shared_ptr<const HorizontalSwerveSettings> horizontalSwerveSettings;
@@ -124,6 +127,7 @@ private:
     float MinDistanceToMove() const;
     float TakeOffSpeed() const;
     void CopyFlagsToOwner();
+    void PlayFeedback(BallFeedbackMoment moment) const;
 
     platform::Ref<platform::Rigidbody> _body;
     platform::Ref<platform::SphereCollider> _collisionSphere;

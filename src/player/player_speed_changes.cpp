@@ -3,7 +3,6 @@
 #include "player/ball_feedback.h"
 #include "player/ball_locomotion.h"
 #include "player/delayed_call.h"
-#include "player/player_manager.h"
 
 namespace Game {
 
@@ -36,7 +35,7 @@ void PlayerSpeedChanges::InteractWithSpeed(float duration) {
     if (IBallParticles* particles = _owner.Particles()) {
         _speedParticleList = particles->CreateAndGetParticles(BallParticleNames::Speed);
     }
-    CallAfterRealSeconds(_owner, duration, [this] { BoostEnded(); });
+    CallAfterRealSeconds(_owner.SpeedTimerOwner(), duration, [this] { BoostEnded(); });
 }
 
 void PlayerSpeedChanges::BoostEnded() {
@@ -62,7 +61,7 @@ void PlayerSpeedChanges::InteractWithSlow(float duration) {
     _hasSlowerSpeed = true;
     SetSpeed(Speed() * (_playerBumpCount == 0 ? kSlowFactor : kStackedSlowFactor));
     ++_playerBumpCount;
-    CallAfterRealSeconds(_owner, duration, [this] { SlowEnded(); });
+    CallAfterRealSeconds(_owner.SpeedTimerOwner(), duration, [this] { SlowEnded(); });
 }
 
 void PlayerSpeedChanges::SlowEnded() {
@@ -78,7 +77,7 @@ void PlayerSpeedChanges::SlowEnded() {
 void PlayerSpeedChanges::SlowDown() {
     BallLocomotion* locomotion = _owner.Locomotion();
     if (locomotion && locomotion->InRaceFinishLine()) return;
-    BallFeedback::Play(BallFeedbackMoment::BallCrash);
+    if (_crashFeedbackOnRacerBump) BallFeedback::Play(BallFeedbackMoment::BallCrash);
     if (_isSlowingByOtherPlayer) return;
     _isSlowingByOtherPlayer = true;
     if (locomotion) locomotion->IsSlowingByNpc = true;
@@ -89,7 +88,7 @@ void PlayerSpeedChanges::SlowDown() {
     _hasSlowerSpeed = false;
     DestroyParticles(_speedParticleList);
     SetSpeed(_owner.GetDefaultSpeed() * kRacerBumpFactor);
-    CallAfterRealSeconds(_owner, kRacerBumpSeconds, [this] { RacerBumpEnded(); });
+    CallAfterRealSeconds(_owner.SpeedTimerOwner(), kRacerBumpSeconds, [this] { RacerBumpEnded(); });
 }
 
 void PlayerSpeedChanges::RacerBumpEnded() {

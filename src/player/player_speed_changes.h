@@ -10,12 +10,29 @@
 //   bump        x0.75 (x0.95 while a slow is running), the same way; a boost is cancelled first.
 //   racer bump  half the default speed for 0.5 s; cancels every boost and slow at once.
 // Boost pads and bumps do nothing on the race finish line or while a racer's bump slows the ball.
+// The player's ball and the racers' balls share these rules; each owner says whether the
+// racer bump plays the crash feedback (the player's does, a racer's is silent).
 
+#include "platform/scene/component.h"
 #include "player/ball_particles.h"
 
 namespace Game {
 
-class PlayerManager;
+class BallLocomotion;
+
+// The ball whose speed changes: the player's manager or a racer's.
+class ISpeedChangeBall {
+public:
+    virtual ~ISpeedChangeBall() = default;
+    virtual BallLocomotion* Locomotion() const = 0;
+    virtual float GetSpeed() const = 0;
+    // The move speed on the main road, the side speed on a side road.
+    virtual float GetDefaultSpeed() const = 0;
+    virtual void ApplyBonusSpeed(float speedToSet) = 0;
+    virtual IBallParticles* Particles() const = 0;
+    // The component the speed timers live with (they never fire once it is destroyed).
+    virtual platform::Component& SpeedTimerOwner() = 0;
+};
 
 class PlayerSpeedChanges {
 public:
@@ -26,7 +43,8 @@ public:
     static constexpr float kRacerBumpFactor = 0.5f;
     static constexpr float kRacerBumpSeconds = 0.5f;
 
-    explicit PlayerSpeedChanges(PlayerManager& owner) : _owner(owner) {}
+    PlayerSpeedChanges(ISpeedChangeBall& owner, bool crashFeedbackOnRacerBump)
+        : _owner(owner), _crashFeedbackOnRacerBump(crashFeedbackOnRacerBump) {}
 
     bool HasDefaultSpeed() const { return _hasDefaultSpeed; }
     bool HasBoostedSpeed() const { return _hasBoostedSpeed; }
@@ -49,7 +67,8 @@ private:
     void SlowEnded();
     void RacerBumpEnded();
 
-    PlayerManager& _owner;
+    ISpeedChangeBall& _owner;
+    bool _crashFeedbackOnRacerBump = true;
     bool _hasDefaultSpeed = true;
     bool _hasBoostedSpeed = false;
     bool _hasSlowerSpeed = false;

@@ -1,0 +1,11 @@
+#include "race/level/race_level.h"
+
+#include "race/level/npc_costume_sorter.h"
+
+namespace Game {
+
+void RaceLevel::ClearNpcCostumesInUse() {
+    NpcCostumeSorter::CurrentNpcCostumes().clear();
+}
+
+}  // namespace Game
