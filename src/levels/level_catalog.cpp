@@ -46,6 +46,25 @@ std::optional<std::vector<std::string>> ReadNames(const nlohmann::json& root, co
     return names;
 }
 
+// Why `level` cannot be raced, empty when it can: one finish line with a slot for each racer
+// and the player.
+std::string RaceLevelProblem(const LevelData& level) {
+    int finishes = 0;
+    int racers = 0;
+    int slots = 0;
+    for (const LevelObjectPlacement& object : level.objects) {
+        if (object.kind == "racer") ++racers;
+        if (object.kind != "raceFinish") continue;
+        ++finishes;
+        const auto found = object.values.find("slots");
+        slots = found != object.values.end() && found->is_number_integer() ? found->get<int>() : kDefaultRaceFinishSlots;
+    }
+    if (finishes != 1) return "must place exactly one 'raceFinish'";
+    if (racers < 1) return "must place at least one 'racer'";
+    if (slots < racers + 1) return "has " + std::to_string(slots) + " finish slots for " + std::to_string(racers + 1) + " balls";
+    return {};
+}
+
 }  // namespace
 
 std::filesystem::path DefaultLevelsFolder() {
@@ -62,7 +81,8 @@ platform::StorageResult<LevelCatalog> LoadLevelCatalog(const std::filesystem::pa
     const nlohmann::json& root = parsed.value();
 
     for (const auto& [key, value] : root.items()) {
-        if (key != "tutorialLevelCount" && key != "levels" && key != "randomLevels" && key != "randomLooks") {
+        if (key != "tutorialLevelCount" && key != "levels" && key != "randomLevels" && key != "randomLooks" &&
+            key != "raceLevels") {
             return ListError(source, "unknown field '" + key + "'");
         }
     }
@@ -75,6 +95,11 @@ platform::StorageResult<LevelCatalog> LoadLevelCatalog(const std::filesystem::pa
     if (authored->empty()) return ListError(source, "'levels' must name at least one level");
     catalog.levelList = std::move(*authored);
     catalog.randomLevelList = std::move(*random);
+    if (root.contains("raceLevels")) {
+        auto races = ReadNames(root, "raceLevels", source, error);
+        if (!races) return platform::StorageError{error};
+        catalog.raceLevelList = std::move(*races);
+    }
 
     auto tutorial = root.find("tutorialLevelCount");
     const std::optional<int32_t> tutorialCount =
@@ -89,13 +114,17 @@ platform::StorageResult<LevelCatalog> LoadLevelCatalog(const std::filesystem::pa
         catalog.randomLooks = randomLooks->get<bool>();
     }
 
-    for (const auto* list : {&catalog.levelList, &catalog.randomLevelList}) {
+    for (const auto* list : {&catalog.levelList, &catalog.randomLevelList, &catalog.raceLevelList}) {
         for (const std::string& name : *list) {
             if (catalog.levels.contains(name)) continue;
             auto level = LoadLevelFile(levelsFolder / (name + ".json"));
             if (!level) return platform::StorageError{level.error()};
             catalog.levels.emplace(name, std::make_shared<const LevelData>(std::move(level).value()));
         }
+    }
+    for (const std::string& name : catalog.raceLevelList) {
+        if (std::string problem = RaceLevelProblem(*catalog.levels.at(name)); !problem.empty())
+            return ListError(source, "race level \"" + name + "\" " + problem);
     }
     return catalog;
 }

@@ -21,11 +21,16 @@ struct LevelCatalog {
     bool randomLooks = false;
     std::vector<std::string> levelList;
     std::vector<std::string> randomLevelList;
+    // The race mode's levels, played in order with their own progress (may be empty). Each
+    // places exactly one "raceFinish" with a slot for every ball (the racers and the player).
+    std::vector<std::string> raceLevelList;
     // Every level named by either list, by name.
     std::map<std::string, std::shared_ptr<const LevelData>> levels;
 };
 
 inline constexpr const char* kLevelListFileName = "levels.json";
+// The finish slots of a "raceFinish" that names none.
+inline constexpr int kDefaultRaceFinishSlots = 6;
 
 // `levelsFolder` holds levels.json and the level files.
 platform::StorageResult<LevelCatalog> LoadLevelCatalog(const std::filesystem::path& levelsFolder);

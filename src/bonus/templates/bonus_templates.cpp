@@ -51,6 +51,7 @@ platform::GameObject& AddBonusHolder(platform::Scene& scene, platform::Transform
 void InstallBonusStage() {
     RegisterBonusStageTemplates();
     Content::SetLevelBonusStageBuilder([](const Content::LevelBonusStageBuild& build) {
+        if (build.level.bonusStage == kNoBonusStageName) return;  // a race level ends at its finish
         AddBonusHolder(build.scene, build.levelRoot, build.mainRoad,
                        BonusStageTemplateFor(build.level.bonusStage));
     });

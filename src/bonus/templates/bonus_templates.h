@@ -56,6 +56,8 @@ struct BonusTemplateNames {
 
 // The level files' name of the one stage there is.
 inline constexpr std::string_view kDefaultBonusStageName = "Default";
+// A level whose main road ends without a bonus stage (race levels end at their finish line).
+inline constexpr std::string_view kNoBonusStageName = "None";
 
 void RegisterBonusStageTemplates();
 // RegisterBonusStageTemplates, then the level builder's hook (see above).

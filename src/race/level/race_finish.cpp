@@ -49,7 +49,8 @@ void RaceFinish::ChangeSideMaterial() {
 
 platform::Transform* RaceFinish::GetPoint() {
     if (_currentPointIndex >= static_cast<int>(points.size())) return nullptr;
-    return points[static_cast<size_t>(_currentPointIndex++)].get();
+    platform::GameObject* slot = points[static_cast<size_t>(_currentPointIndex++)].get();
+    return slot ? &slot->transform() : nullptr;
 }
 
 float RaceFinish::LineDistance() const {

@@ -25,7 +25,7 @@ class NpcPlayerManager;
 class RaceFinish : public platform::Component, public IRaceFinish {
 public:
     // Authored.
-    std::vector<platform::Ref<platform::Transform>> points;
+    std::vector<platform::Ref<platform::GameObject>> points;  // the slots, in place order
     platform::Ref<PlayerDetector> detector;
     std::vector<platform::Ref<platform::MeshRenderer>> rendererList;
     // The first-place and other-place celebrations (objects shown when played).
