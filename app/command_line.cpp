@@ -28,6 +28,10 @@ ParseResult Parse(int argc, char** argv) {
                    "The bot's spending: cheapest (buys the cheapest start upgrade it can afford, takes gifts; "
                    "the default) or none (buys nothing, takes no gift, watches no advertisement for a reward)")
         ->check(CLI::IsMember({"cheapest", "none"}));
+    cli.add_option("--mode", options.mode,
+                   "The game mode at start: main or race (the race opens whatever the unlock level; exit 2 when "
+                   "the game modes are switched off remotely)")
+        ->check(CLI::IsMember({"main", "race"}));
     AddCountOption(cli, "--levels", options.levels, "Stop after N levels have ended (won or failed) and exit 0");
     AddNonEmptyTextOption(cli, "--report", options.report,
                    "Write one JSON object per ended level, one per line, to FILE (else a line per level to stdout)");

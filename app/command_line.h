@@ -21,6 +21,8 @@ struct Options {
     // Outcome of every rewarded advertisement ("finished", "skipped", "failed",
     // "unavailable"); empty: finished headless and with --autoplay, else the player decides.
     std::string ads;
+    // The game mode at start: "main" (default) or "race" (whatever the unlock level).
+    std::string mode = "main";
 };
 
 struct ParseResult {

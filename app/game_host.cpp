@@ -7,6 +7,8 @@
 #include <string>
 
 #include "content/scenes/game_scene.h"
+#include "content/scenes/race_content.h"
+#include "race/modes/game_mode_manager.h"
 #include "content/scenes/game_systems.h"
 #include "frame_loop.h"
 #include "bot/autoplay_bot.h"
@@ -94,6 +96,10 @@ int RunGame(const Options& options) {
     platform::RemoteConfig::SetCurrent(&remoteConfig);
     if (!LoadRemoteConfig(options, remoteConfig)) return 2;
     Game::WarnAboutUnknownRemoteKeys(remoteConfig.OverrideKeys());
+    if (options.mode == "race" && !Game::GameModeManager::EnableGameModeSystem()) {
+        PrintError("the race cannot start: the game modes are switched off (gm_enable_game_modes_system)");
+        return 2;
+    }
     platform::AnalyticsLog analytics(platform::DataFolder::Current() / "analytics.jsonl");
     platform::AnalyticsLog::SetCurrent(&analytics);
     if (options.seed) platform::RandomSource::Default().Seed(*options.seed);
@@ -164,7 +170,12 @@ int RunGame(const Options& options) {
             window->OnFocusChanged.Subscribe([&runtime](bool focused) { runtime.NotifyFocus(focused); });
         }
         Game::Content::RegisterGameContent();
-        runtime.sceneLoader().LoadSceneNow(Game::Content::kGameSceneName);
+        if (options.mode == "race") {
+            Game::Content::EnterRaceAtStart(runtime.scene(), Game::Content::kGameSceneName);
+            runtime.sceneLoader().LoadSceneNow(Game::Content::kRaceSceneName);
+        } else {
+            runtime.sceneLoader().LoadSceneNow(Game::Content::kGameSceneName);
+        }
         reporting.Attach(runtime.scene());
         if (autoplay) Game::AddAutoplayBot(runtime.scene()).spend = *Game::ParseBotSpend(options.botSpend);
         result = renderer ? RunWindowed(runtime, *window, *renderer, limits) : RunHeadless(runtime, limits);

@@ -4,6 +4,7 @@
 
 #include "bot/advertisement_part.h"
 #include "bot/level_end_part.h"
+#include "bot/race_part.h"
 #include "bot/settings_part.h"
 #include "bot/start_upgrade_part.h"
 #include "bot/spin_wheel_part.h"
@@ -53,6 +54,7 @@ AutoplayBot& AddAutoplayBot(platform::Scene& scene) {
     bot.AddPart<LevelEndPart>();
     bot.AddPart<SettingsPart>();
     bot.AddPart<StartUpgradePart>();
+    bot.AddPart<RacePart>();
     return bot;
 }
 

@@ -38,6 +38,11 @@ std::string LevelReport::ToJsonLine() const {
     } else {
         line["spin_multiplier"] = nullptr;
     }
+    line["mode"] = mode;
+    if (mode == "race") {
+        line["place"] = place ? nlohmann::ordered_json(*place) : nlohmann::ordered_json(nullptr);
+        line["racers"] = racers;
+    }
     return line.dump();
 }
 

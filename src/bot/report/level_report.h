@@ -42,13 +42,20 @@ struct LevelReport {
     // Advertising while the line was open, and the multiplier the win screen's wheel paid.
     AdCounters ads;
     std::optional<float> spinMultiplier;
+    // "main" or "race". On race lines level is the race number (race index + 1), index the race
+    // index, place the player's place (1 = first; none when the race was lost before the finish)
+    // and racers how many balls started (the player and fallen racers included).
+    std::string mode = "main";
+    std::optional<int> place;
+    int racers = 0;
 
     // {"level":1,"index":0,...} with the members in the order above ("result" for won,
     // "money_spent" after "money_earned", the upgrades as one object
     // {"Income":n,"Level":n,"Shield":n,"Power":n}, then "number_level_start", "costume",
     // "accessory", "cosmetics_owned", "ads" as {"interstitials":n,"rewarded_offered":n,
-    // "rewarded_finished":n,"rewards_granted":n,"rewards_free":n} and "spin_multiplier" (null
-    // when the wheel paid nothing)).
+    // "rewarded_finished":n,"rewards_granted":n,"rewards_free":n}, "spin_multiplier" (null
+    // when the wheel paid nothing) and "mode"; race lines end with "place" (null when lost) and
+    // "racers").
     std::string ToJsonLine() const;
     // "level 3 (index 2): win in 1834 frames, money +120 -40 = 450, number level max 31, ..."
     std::string ToText() const;

@@ -1,5 +1,12 @@
 #include "bot/report/run_recorder.h"
 
+#include "platform/storage/settings_store.h"
+#include "race/level/race_finish.h"
+#include "race/racers/npc_player_holder.h"
+#include "shell/level/base_level_manager.h"
+#include "shell/level/level.h"
+#include "shell/locator/singleton.h"
+
 #include <algorithm>
 
 #include "platform/time/time.h"
@@ -84,6 +91,7 @@ void RunRecorder::BeginLevel() {
     _current.level = gm->ActiveSaveData.levelNumber + 1;
     _current.index = gm->LevelManager->CurrentLevelIndex();
     _current.random = gm->LevelManager->IsRandom();
+    ReadRace();
     _levelStartFrame = platform::Time::frameCount();
     // The total as the load left it (read from the record); changes count from here.
     _lastMoney = gm->ScoreManager ? gm->ScoreManager->GameScore() : gm->ActiveSaveData.score;
@@ -95,6 +103,22 @@ void RunRecorder::BeginLevel() {
     _watchedPlayer.Reset();
     _moments.Reset();
     _numberLevel.Reset();
+}
+
+// A race level: the line counts races, not main levels, and reads its place at the finish.
+void RunRecorder::ReadRace() {
+    _raceFinish.Reset();
+    const Level* level = TavloCore::Singleton::Get<Level>();
+    platform::Scene& scene = gameObject().scene();
+    RaceFinish* finish = scene.FindFirst<RaceFinish>();
+    if (!finish || (level && !level->IsRaceLevel())) return;
+    _raceFinish.Reset(finish);
+    const int raceIndex = platform::SettingsStore::Current().GetInt(BaseLevelManager::kRaceLevelKey, 0);
+    _current.mode = "race";
+    _current.level = raceIndex + 1;
+    _current.index = raceIndex;
+    _current.random = false;
+    _current.racers = static_cast<int>(scene.FindAll<NpcPlayerHolder>().size()) + 1;
 }
 
 void RunRecorder::Update() {
@@ -144,6 +168,8 @@ void RunRecorder::EndLevel(bool won) {
     _current.frames = platform::Time::frameCount() - _levelStartFrame;
     _current.moneyTotal = gm->ScoreManager ? gm->ScoreManager->GameScore() : gm->ActiveSaveData.score;
     if (!_bonusSeen && _watchedPlayer) _current.numberLevelAtBonus = 0;
+    if (const RaceFinish* finish = _raceFinish.get(); finish && finish->PlayerPlace() > 0)
+        _current.place = finish->PlayerPlace();
     ReadSavedUpgrades();
     ++_levelsEnded;
     _moments.Reset();

@@ -26,6 +26,7 @@ namespace Game {
 
 class GameManager;
 class PlayerManager;
+class RaceFinish;
 
 class RunRecorder : public platform::Component {
 public:
@@ -52,9 +53,11 @@ private:
     void EndLevel(bool won);
     void WatchBonusStage();
     void ReadSavedUpgrades();
+    void ReadRace();
 
     platform::Ref<GameManager> _gameManager;
     platform::Ref<PlayerManager> _watchedPlayer;
+    platform::Ref<RaceFinish> _raceFinish;
     LevelReport _current;
     int64_t _levelStartFrame = 0;
     int64_t _lastMoney = 0;

@@ -14,8 +14,10 @@
 #include "platform/core/errors.h"
 #include "platform/scene/scene_loader.h"
 #include "player/player_ball_template.h"
+#include "content/scenes/race_content.h"
 #include "content/scenes/scene_view.h"
 #include "bonus/spin/spin_wheel_view.h"
+#include "race/racers/racer_ball_template.h"
 #include "bonus/templates/bonus_templates.h"
 #include "content/track/track_content.h"
 #include "cosmetics/manager/cosmetic_manager.h"
@@ -55,7 +57,9 @@ T& AddManager(platform::Scene& scene, const char* name) {
     return scene.CreateGameObject(name).AddComponent<T>();
 }
 
-void BuildGameScene(platform::Scene& scene) {
+// The game scene and the race scene share every manager; the race scene adds its race levels
+// and countdown, and its level manager plays races (the game-mode manager's current mode).
+void BuildScene(platform::Scene& scene, bool raceScene) {
     const platform::StorageResult<LevelCatalog>& catalog = *ProcessLevelCatalog();
     if (!catalog) {
         scene.CreateGameObject("RejectedLevelFiles").AddComponent<RejectedLevelFiles>(catalog.error());
@@ -79,6 +83,8 @@ void BuildGameScene(platform::Scene& scene) {
     auto& ui = AddManager<UIManager>(scene, "UIManager");
     ui.gameObject().AddComponent<Banner>();
     BuildSpinWheel(ui);
+    AddGameModes(scene, kGameSceneName);
+    if (raceScene) AddRaceScenePieces(scene, catalog->raceLevelList, ui);
     // Kept across scene loads: a later game scene's manager removes itself.
     AddManager<AdsManager>(scene, "AdsManager").appKey = LoadAdsAppKey();
     BuildStartUpgradePanel(scene);
@@ -89,6 +95,14 @@ void BuildGameScene(platform::Scene& scene) {
     ui.endRewardSource.Reset(&AddManager<CosmeticManager>(scene, "CosmeticManager"));
     CreateCameraRig(scene);
     AddSceneView(scene);
+}
+
+void BuildGameScene(platform::Scene& scene) {
+    BuildScene(scene, false);
+}
+
+void BuildRaceScene(platform::Scene& scene) {
+    BuildScene(scene, true);
 }
 
 }  // namespace
@@ -104,11 +118,13 @@ void RegisterGameContent() {
                                                             platform::Transform* parent) -> platform::GameObject& {
             platform::GameObject& root = dressed(scene, parent);
             AddTrackAbilitiesToPlayerBall(root);
+            AddRacerContactToPlayerBall(root);
             return root;
         });
     // Object kinds are registered before the level files are loaded: the files are validated
     // against them.
     RegisterTrackContent();
+    RegisterRaceContent();
     InstallBonusStage();
     InstallPublisherEvents();
     // The ball reads its start level and shields from the upgrade values.
@@ -116,6 +132,7 @@ void RegisterGameContent() {
     ProcessLevelCatalog() = LoadLevelCatalog(DefaultLevelsFolder());
     if (*ProcessLevelCatalog()) RegisterLevelTemplates(ProcessLevelCatalog()->value());
     platform::SceneLoader::Register(kGameSceneName, BuildGameScene);
+    platform::SceneLoader::Register(kRaceSceneName, BuildRaceScene);
 }
 
 }  // namespace Game::Content

@@ -1,0 +1,100 @@
+#include "content/scenes/race_content.h"
+
+#include <memory>
+
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene_loader.h"
+#include "platform/ui/ui_factory.h"
+#include "race/level/race_counter.h"
+#include "race/level/race_kinds.h"
+#include "race/level/race_level_manager.h"
+#include "race/modes/game_mode_loading_screen.h"
+#include "race/modes/game_mode_manager.h"
+#include "race/modes/game_mode_ui.h"
+#include "race/racers/racer_ball_template.h"
+#include "shell/ui/level_screen_style.h"
+#include "shell/ui/level_screen_widgets.h"
+#include "shell/ui/ui_manager.h"
+#include "content/scenes/scene_view.h"
+
+namespace Game::Content {
+namespace {
+
+namespace Style = LevelScreenStyle;
+namespace W = LevelScreenWidgets;
+
+std::shared_ptr<const GameModeData> RaceMode() {
+    static const std::shared_ptr<const GameModeData> race = [] {
+        auto mode = std::make_shared<GameModeData>();
+        mode->sceneName = kRaceSceneName;
+        mode->gameModeName = kRaceModeName;
+        mode->gameModeSprite = "\u2691 RACE";
+        mode->useAutoReturnToMainMenuButton = true;
+        mode->openingLevel = kRaceOpeningLevel;
+        mode->useLoadingScreen = true;
+        return std::shared_ptr<const GameModeData>(std::move(mode));
+    }();
+    return race;
+}
+
+void BuildLoadingScene(platform::Scene& scene) {
+    auto& canvas = platform::ui::CreateCanvas(scene, "LoadingCanvas", nullptr, 0);
+    platform::ui::AddImage(W::Element(canvas.transform(), "Backdrop", platform::ui::ElementLayout::Stretch()),
+                           Style::kInk);
+    W::Label(canvas.transform(), "Loading", platform::ui::ElementLayout::Stretch(), "LOADING...", 96,
+             glm::vec4(1.0f));
+    canvas.gameObject().AddComponent<GameModeLoadingScreen>().additionalWaitDuration = 1.0f;
+    AddSceneView(scene);
+}
+
+}  // namespace
+
+void RegisterRaceContent() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    RegisterRacerBallTemplate();
+    RegisterRaceKinds();
+    platform::SceneLoader::Register(kGameModeLoadingSceneName, BuildLoadingScene);
+}
+
+void AddGameModes(platform::Scene& scene, const std::string& mainSceneName) {
+    if (GameModeManager::Instance()) return;
+    auto& manager = scene.CreateGameObject("GameModeManager").AddComponent<GameModeManager>();
+    manager.activeGameModesData.mainGameSceneName = mainSceneName;
+    manager.activeGameModesData.loadingSceneName = kGameModeLoadingSceneName;
+    manager.activeGameModesData.activeGameModeList = {RaceMode()};
+    BuildGameModeUI(manager);
+}
+
+bool EnterRaceAtStart(platform::Scene& scene, const std::string& mainSceneName) {
+    if (!GameModeManager::EnableGameModeSystem()) return false;
+    AddGameModes(scene, mainSceneName);
+    GameModeManager* manager = GameModeManager::Instance();
+    if (!manager) {
+        // Created in this frame: its Awake has not run yet.
+        manager = scene.FindFirst<GameModeManager>();
+    }
+    if (manager) manager->EnterWithoutSceneLoad(RaceMode());
+    return true;
+}
+
+void AddRaceScenePieces(platform::Scene& scene, const std::vector<std::string>& raceLevels, UIManager& ui) {
+    scene.CreateGameObject("RaceLevelManager").AddComponent<RaceLevelManager>().levelList = raceLevels;
+    platform::Scene::BuildScope scope(scene);
+    auto& canvas = platform::ui::CreateCanvas(scene, "RaceCounterCanvas", &ui.transform(), 40);
+    auto& counter = canvas.gameObject().AddComponent<RaceCounter>();
+    for (const char* text : {"3", "2", "1"}) {
+        auto& label = W::Label(canvas.transform(), std::string("Count ") + text, platform::ui::ElementLayout::Stretch(),
+                               text, 360, Style::kOrange);
+        label.gameObject().SetActive(false);
+        counter.countsList.emplace_back(&label.gameObject());
+    }
+    auto& go = W::Label(canvas.transform(), "StartAlert", platform::ui::ElementLayout::Stretch(), "GO!", 300,
+                        Style::kGreen);
+    go.gameObject().SetActive(false);
+    counter.startAlert.Reset(&go.gameObject());
+    ui.raceCounter.Reset(&counter);
+}
+
+}  // namespace Game::Content
