@@ -30,7 +30,8 @@ TEST_F(LevelFilesTest, EveryShippedLevelLoadsWithTracksOfPlayableLength) {
     EXPECT_EQ(catalog->randomLevelList.size(), 5u);
     EXPECT_EQ(catalog->tutorialLevelCount, 3);
     EXPECT_FALSE(catalog->randomLooks) << "the shipped levels show their own looks";
-    EXPECT_EQ(catalog->levels.size(), 15u);
+    EXPECT_EQ(catalog->raceLevelList.size(), 6u);
+    EXPECT_EQ(catalog->levels.size(), 21u);
 
     constexpr float kRollSpeed = 16.0f;
     int levelsWithSideRoads = 0;

@@ -12,6 +12,7 @@
 #include "levels/level_object_kinds.h"
 #include "levels/level_values.h"
 #include "content/track/track_content.h"
+#include "race/level/race_kinds.h"
 #include "platform/storage/asset_folder.h"
 #include "platform/storage/text_file.h"
 
@@ -22,6 +23,7 @@ namespace level_test {
 // The shipped files place the real track kinds; those are registered too.
 inline void RegisterTestKinds() {
     Game::Content::RegisterTrackContent();
+    Game::RegisterRaceKinds();
     using Game::Content::LevelValues;
     Game::Content::LevelObjectKinds::Register(
         "test_enemy",

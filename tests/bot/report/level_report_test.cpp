@@ -34,10 +34,24 @@ TEST(LevelReport, JsonLineHasEveryMemberInOrder) {
               "\"upgrades\":{\"Income\":2,\"Level\":3,\"Shield\":0,\"Power\":0},\"number_level_start\":7,"
               "\"costume\":\"Ruby\",\"accessory\":\"\",\"cosmetics_owned\":3,"
               "\"ads\":{\"interstitials\":1,\"rewarded_offered\":2,\"rewarded_finished\":1,\"rewards_granted\":1,"
-              "\"rewards_free\":0},\"spin_multiplier\":3.0}");
+              "\"rewards_free\":0},\"spin_multiplier\":3.0,\"mode\":\"main\"}");
     report.spinMultiplier.reset();
     EXPECT_NE(report.ToJsonLine().find("\"spin_multiplier\":null"), std::string::npos);
     report.won = false;
     EXPECT_NE(report.ToJsonLine().find("\"result\":\"fail\""), std::string::npos);
     EXPECT_EQ(report.ToText().rfind("level 12 (random index 1): fail in 3600 frames", 0), 0u);
+}
+
+TEST(LevelReport, ARaceLineEndsWithThePlaceAndTheRacers) {
+    Game::LevelReport won;
+    won.mode = "race";
+    won.level = 3;
+    won.index = 2;
+    won.place = 2;
+    won.racers = 4;
+    const std::string line = won.ToJsonLine();
+    EXPECT_NE(line.find("\"spin_multiplier\":null,\"mode\":\"race\",\"place\":2,\"racers\":4}"), std::string::npos) << line;
+    Game::LevelReport lost = won;
+    lost.place.reset();
+    EXPECT_NE(lost.ToJsonLine().find("\"place\":null,\"racers\":4}"), std::string::npos) << lost.ToJsonLine();
 }
