@@ -47,7 +47,7 @@ protected:
     // Starts the game with the bot and steps until `levels` levels have ended (or the frame
     // budget runs out); the save file is read right after each level's end.
     std::vector<Ended> Play(int levels, int64_t frameBudget) {
-        platform::RandomSource::Default().Seed(3);  // the bot's imperfections are drawn from it
+        platform::RandomSource::Default().Seed(1);  // the bot's imperfections are drawn from it
         Game::GameManager& gm = StartGame();
         (void)gm;
         auto& recorder = runtime->scene().CreateGameObject("RunRecorder").AddComponent<Game::RunRecorder>();
