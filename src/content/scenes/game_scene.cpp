@@ -9,6 +9,7 @@
 #include "ads/banner.h"
 #include "content/analytics/publisher_game_link.h"
 #include "content/audio/game_sounds.h"
+#include "content/effects/particle_effects.h"
 #include "levels/level_catalog.h"
 #include "levels/level_templates.h"
 #include "platform/core/errors.h"
@@ -27,6 +28,8 @@
 #include "player/presentation/view/player_ball_presentation.h"
 #include "presentation/camera/camera_rig.h"
 #include "presentation/feedback/game_feedback.h"
+#include "presentation/particles/particle_manager.h"
+#include "player/player_manager.h"
 #include "shell/game/game_manager.h"
 #include "track/road/remote_looks.h"
 #include "track/road/remote_material_changer.h"
@@ -119,12 +122,17 @@ void RegisterGameContent() {
             platform::GameObject& root = dressed(scene, parent);
             AddTrackAbilitiesToPlayerBall(root);
             AddRacerContactToPlayerBall(root);
+            // The ball's particle effects spawn under the ball itself.
+            if (auto* ball = root.GetComponentInChildren<PlayerManager>(true)) {
+                ball->gameObject().AddComponent<ParticleManager>();
+            }
             return root;
         });
     // Object kinds are registered before the level files are loaded: the files are validated
     // against them.
     RegisterTrackContent();
     RegisterRaceContent();
+    RegisterParticleEffects();
     InstallBonusStage();
     InstallPublisherEvents();
     // The ball reads its start level and shields from the upgrade values.
