@@ -21,8 +21,11 @@
 #include "race/racers/racer_ball_template.h"
 #include "bonus/templates/bonus_templates.h"
 #include "content/track/track_content.h"
+#include "cosmetics/looks/cosmetic_looks.h"
 #include "cosmetics/manager/cosmetic_manager.h"
 #include "content/upgrades/start_upgrade_content.h"
+#include "cosmetics/store/remote_user_interface.h"
+#include "cosmetics/store/store_screen.h"
 #include "upgrades/values/upgrade_values_for_player.h"
 #include "platform/scene/templates.h"
 #include "player/presentation/view/player_ball_presentation.h"
@@ -96,6 +99,7 @@ void BuildScene(platform::Scene& scene, bool raceScene) {
     FillPreparedLooks(looks);
     gameManager.remoteMaterialChanger = &looks;
     ui.endRewardSource.Reset(&AddManager<CosmeticManager>(scene, "CosmeticManager"));
+    BuildStore(scene);
     CreateCameraRig(scene);
     AddSceneView(scene);
 }
@@ -135,6 +139,12 @@ void RegisterGameContent() {
     RegisterParticleEffects();
     InstallBonusStage();
     InstallPublisherEvents();
+    // Cosmetic looks become templates; a broken catalogue stops the cosmetic manager's start
+    // with the loader's message.
+    if (auto cosmetics = CosmeticResources::LoadByName(CosmeticResources::kDefaultAssetName)) {
+        RegisterCosmeticTemplates(*cosmetics.value());
+    }
+    RemoteUserInterface::InstallForLevels();
     // The ball reads its start level and shields from the upgrade values.
     UpgradeValuesForPlayer::Install();
     ProcessLevelCatalog() = LoadLevelCatalog(DefaultLevelsFolder());

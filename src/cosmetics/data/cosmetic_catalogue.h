@@ -15,6 +15,9 @@
 //   costumes also: "description", "rings": {"count": n, "color": [r,g,b,a]}, "trailColor",
 //     "collectableLook" (a look), "collectableCollectParticle" (effect name)
 //   accessories also: "isCreated" (default true)
+// The store offers an item only once it is unlocked: an item for money, an advertisement or
+// nothing is authored "showed" and "unlocked"; a level reward is "showed" and stays locked (a
+// silhouette with its level) until the level unlocks it.
 // Unknown members are rejected (a typo would otherwise pass silently); every fault is one
 // message naming the file and the member. The template and sprite names of an entry follow
 // CosmeticTemplateNames.

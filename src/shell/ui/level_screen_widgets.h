@@ -13,6 +13,19 @@ namespace Game::LevelScreenWidgets {
 
 using platform::ui::ElementLayout;
 
+// Layouts: pinned to the parent's point `anchor` (see ElementLayout::Pinned), or centred.
+inline ElementLayout At(glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
+    return ElementLayout::Pinned(anchor, position, size);
+}
+inline ElementLayout Centred(glm::vec2 position, glm::vec2 size) {
+    ElementLayout layout;
+    layout.position = position;
+    layout.size = size;
+    return layout;
+}
+inline constexpr glm::vec2 kTop{0.5f, 1.0f};
+inline constexpr glm::vec2 kBottom{0.5f, 0.0f};
+
 platform::ui::RectTransform& Element(platform::Transform& parent, std::string name,
                                      const ElementLayout& layout);
 // A full-screen dim that also keeps touches from reaching what is below (and the game).

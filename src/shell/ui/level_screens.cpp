@@ -18,17 +18,10 @@ using platform::Transform;
 using platform::ui::AddImage;
 using platform::ui::ElementLayout;
 
-ElementLayout At(glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
-    return ElementLayout::Pinned(anchor, position, size);
-}
-ElementLayout Centred(glm::vec2 position, glm::vec2 size) {
-    ElementLayout layout;
-    layout.position = position;
-    layout.size = size;
-    return layout;
-}
-constexpr glm::vec2 kTop{0.5f, 1.0f};
-constexpr glm::vec2 kBottom{0.5f, 0.0f};
+using W::At;
+using W::Centred;
+using W::kBottom;
+using W::kTop;
 
 // A phone with vibration marks on both sides, in ink.
 void BuildVibrationIcon(Transform& button) {
