@@ -9,6 +9,8 @@
 #include "track/obstacles/obstacle_kinds.h"
 #include "track/ramps/ramp_kinds.h"
 #include "track/road/road_switch_kind.h"
+#include "ads/inter_ad_trigger_target.h"
+#include "track/triggers/ad_trigger_point_kind.h"
 #include "track/triggers/fail_trigger_kind.h"
 
 namespace Game::Content {
@@ -24,12 +26,15 @@ void RegisterTrackContent() {
     RegisterRampKinds();
     RegisterSpeedPadKind();
     RegisterFailTriggerKind();
+    RegisterAdTriggerPointKind();
 }
 
 void AddTrackAbilitiesToPlayerBall(platform::GameObject& playerBallRoot) {
     for (platform::Transform* child : playerBallRoot.transform().children()) {
         if (child->gameObject().name() == "Ball") {
             child->gameObject().AddComponent<BreakableActor>();
+            // The player's ball is what the advertisement trigger points look for.
+            child->gameObject().AddComponent<InterAdTriggerTarget>();
             return;
         }
     }

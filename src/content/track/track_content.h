@@ -12,7 +12,8 @@ namespace Game::Content {
 void RegisterTrackContent();
 
 // The player's ball as track content meets it: the ball object ("Ball" under the template
-// root) carries a breaker, so breakable doors shatter for it.
+// root) carries a breaker, so breakable doors shatter for it, and the tag the advertisement
+// trigger points look for (InterAdTriggerTarget).
 void AddTrackAbilitiesToPlayerBall(platform::GameObject& playerBallRoot);
 
 }  // namespace Game::Content
