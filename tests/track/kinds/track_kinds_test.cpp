@@ -19,6 +19,7 @@
 #include "track/ramps/ramp.h"
 #include "track/ramps/ramp_down.h"
 #include "track/support/track_scene.h"
+#include "track/triggers/ad_trigger_point.h"
 #include "track/triggers/fail_trigger.h"
 
 namespace {
@@ -61,6 +62,8 @@ TEST_F(TrackKindsTest, ValidatorsNameTheFaultyValue) {
         {"speedPad", {{"duration", 0}}, "'duration' must be a number from 0.2 to 10"},
         {"failTrigger", {{"depth", 100}}, "'depth' must be a number from 0.5 to 20"},
         {"failTrigger", nlohmann::json::array(), "'values' must be an object"},
+        {"adTriggerPoint", {{"length", 200}}, "'length' must be a number from 0.5 to 100"},
+        {"adTriggerPoint", {{"width", 6}, {"height", 3}}, ""},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Validate(c.kind, c.values), c.expected) << c.kind << " " << c.values;
@@ -111,6 +114,11 @@ TEST_F(TrackKindsTest, EveryKindBuildsItsPiecesOnTheRoad) {
         {"speedPad",
          [](const platform::Scene& s) { return s.FindFirst<Game::SpeedBoostController>() != nullptr; }},
         {"failTrigger", [](const platform::Scene& s) { return s.FindFirst<Game::FailTrigger>() != nullptr; }},
+        {"adTriggerPoint",
+         [](const platform::Scene& s) {
+             const auto* point = s.FindFirst<Game::AdTriggerPoint>();
+             return point && point->detector.get() != nullptr;
+         }},
     };
     StartTrackLevel();
     const nlohmann::json deckValues = {{"length", 10}};

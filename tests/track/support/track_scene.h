@@ -22,6 +22,7 @@
 #include "track/helpers/npc_ball_actions.h"
 #include "track/obstacles/obstacle_kinds.h"
 #include "track/ramps/ramp_kinds.h"
+#include "track/triggers/ad_trigger_point_kind.h"
 #include "track/triggers/fail_trigger_kind.h"
 
 namespace testing_support {
@@ -65,6 +66,7 @@ protected:
         Game::RegisterRampKinds();
         Game::RegisterSpeedPadKind();
         Game::RegisterFailTriggerKind();
+        Game::RegisterAdTriggerPointKind();
         levelData.name = "TrackTestLevel";
         levelData.sourceName = "track test level";
     }
