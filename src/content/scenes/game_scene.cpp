@@ -23,6 +23,7 @@
 #include "content/track/track_content.h"
 #include "cosmetics/looks/cosmetic_looks.h"
 #include "cosmetics/manager/cosmetic_manager.h"
+#include "content/upgrades/coin_content.h"
 #include "content/upgrades/start_upgrade_content.h"
 #include "cosmetics/store/remote_user_interface.h"
 #include "cosmetics/store/store_screen.h"
@@ -76,7 +77,7 @@ void BuildScene(platform::Scene& scene, bool raceScene) {
     auto& gameManager = AddManager<GameManager>(scene, "GameManager");
     AddManager<GameStateHandler>(scene, "GameStateHandler");
     FillGameSounds(AddManager<AudioManager>(scene, "AudioManager"));
-    AddManager<PoolManager>(scene, "PoolManager");
+    AddCoinPool(AddManager<PoolManager>(scene, "PoolManager"));
     AddManager<HapticManager>(scene, "HapticManager");
     AddManager<GameFeedback>(scene, "GameFeedback");
     AddManager<ScoreManager>(scene, "ScoreManager");
@@ -94,6 +95,7 @@ void BuildScene(platform::Scene& scene, bool raceScene) {
     // Kept across scene loads: a later game scene's manager removes itself.
     AddManager<AdsManager>(scene, "AdsManager").appKey = LoadAdsAppKey();
     BuildStartUpgradePanel(scene);
+    BuildCoinLayer(scene);
     auto& looks = AddManager<RemoteMaterialChanger>(scene, "RemoteMaterialChanger");
     looks.randomLooks = catalog->randomLooks;
     FillPreparedLooks(looks);

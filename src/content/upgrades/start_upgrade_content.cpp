@@ -25,10 +25,12 @@ ElementLayout Band(float top, float height) {
     return ElementLayout::Pinned({0.5f, 1.0f}, {0.0f, -top}, {380.0f, height});
 }
 
-StartUpgradeButton& BuildButton(platform::Transform& panel, StartTypes type, const char* name, const char* title,
-                                float x, const glm::vec4& face, const glm::vec4& lip) {
-    auto& button = W::LipButton(panel, name, ElementLayout::Pinned({0.5f, 0.0f}, {x, 60.0f}, {400.0f, 330.0f}),
-                                face, lip, "");
+}  // namespace
+
+StartUpgradeButton& BuildUpgradeButton(platform::Transform& parent, StartTypes type, const char* name,
+                                       const char* title, const platform::ui::ElementLayout& layout,
+                                       const glm::vec4& face, const glm::vec4& lip) {
+    auto& button = W::LipButton(parent, name, layout, face, lip, "");
     platform::Transform& root = button.transform();
     auto& upgrade = button.gameObject().AddComponent<StartUpgradeButton>();
     upgrade.startTypes = type;
@@ -58,6 +60,14 @@ StartUpgradeButton& BuildButton(platform::Transform& panel, StartTypes type, con
     return upgrade;
 }
 
+namespace {
+
+StartUpgradeButton& BuildStartButton(platform::Transform& panel, StartTypes type, const char* name,
+                                     const char* title, float x, const glm::vec4& face, const glm::vec4& lip) {
+    return BuildUpgradeButton(panel, type, name, title,
+                              ElementLayout::Pinned({0.5f, 0.0f}, {x, 60.0f}, {400.0f, 330.0f}), face, lip);
+}
+
 }  // namespace
 
 StartUpgradeCurves AuthoredStartUpgradeCurves(StartTypes type) {
@@ -78,12 +88,20 @@ StartUpgradeManager& BuildStartUpgradePanel(platform::Scene& scene) {
     auto& panel = W::Element(canvas.transform(), "StartUpgrades", ElementLayout::Stretch());
     auto& manager = scene.CreateGameObject("StartUpgradeManager").AddComponent<StartUpgradeManager>();
     manager.mainRoot.Reset(&panel.gameObject());
-    manager.startUpgradeButtonList.emplace_back(&BuildButton(panel.transform(), StartTypes::Level, "UpgradeLevel",
-                                                             "LEVEL", -220.0f, Style::kBlue, Style::kBlueLip));
-    manager.startUpgradeButtonList.emplace_back(&BuildButton(panel.transform(), StartTypes::Income,
-                                                             "UpgradeIncome", "INCOME", 220.0f, Style::kGreen,
-                                                             Style::kGreenLip));
+    manager.startUpgradeButtonList.emplace_back(&BuildStartButton(
+        panel.transform(), StartTypes::Level, "UpgradeLevel", "LEVEL", -220.0f, Style::kBlue, Style::kBlueLip));
+    manager.startUpgradeButtonList.emplace_back(&BuildStartButton(panel.transform(), StartTypes::Income,
+                                                                  "UpgradeIncome", "INCOME", 220.0f, Style::kGreen,
+                                                                  Style::kGreenLip));
     panel.gameObject().SetActive(false);
+    // The end upgrades wait, hidden, for the end-upgrade choice popup to show them.
+    auto& holder = W::Element(canvas.transform(), "EndUpgrades", ElementLayout::Stretch());
+    const ElementLayout endLayout = ElementLayout::Pinned({0.5f, 0.5f}, {0.0f, 0.0f}, {400.0f, 330.0f});
+    manager.endUpgradeButtonList.emplace_back(&BuildUpgradeButton(
+        holder.transform(), StartTypes::Shield, "UpgradeShield", "SHIELD", endLayout, Style::kOrange, Style::kOrangeLip));
+    manager.endUpgradeButtonList.emplace_back(&BuildUpgradeButton(
+        holder.transform(), StartTypes::Power, "UpgradePower", "POWER", endLayout, Style::kCoral, Style::kCoral));
+    holder.gameObject().SetActive(false);
     return manager;
 }
 

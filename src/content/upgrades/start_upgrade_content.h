@@ -5,7 +5,9 @@
 // bottom of the screen (hidden until a level opens it): the buttons "UpgradeLevel" and
 // "UpgradeIncome", each with its name, level text ("等级n"), price text ("n$"), a "FREE" tag
 // while the gift is offered and an "AD +n" tag in advertisement mode; and, on an object of its
-// own, the StartUpgradeManager that the levels open and close.
+// own, the StartUpgradeManager that the levels open and close. The end upgrades' buttons
+// ("UpgradeShield", "UpgradePower") wait hidden under "EndUpgrades" for the end-upgrade choice
+// popup; the manager builds them with the panel, so their saved levels always take effect.
 //
 // Curves (level -> value; price index -> price; keys with automatic tangents):
 //   Level   +1 start number level per level (0 at level 0, 50 at level 50)
@@ -16,14 +18,19 @@
 //           index 10, 8000 at index 50
 // Every button offers its first level as a gift unless the remote gift settings say otherwise.
 
+#include <glm/glm.hpp>
+
 #include "platform/curve/float_curve.h"
+#include "platform/ui/ui_factory.h"
 #include "upgrades/start/start_upgrade_base.h"
 
 namespace platform {
 class Scene;
+class Transform;
 }
 
 namespace Game {
+class StartUpgradeButton;
 class StartUpgradeManager;
 }
 
@@ -36,5 +43,11 @@ struct StartUpgradeCurves {
 StartUpgradeCurves AuthoredStartUpgradeCurves(StartTypes type);
 
 StartUpgradeManager& BuildStartUpgradePanel(platform::Scene& scene);
+
+// One upgrade button of `type` in the panel's look (name, level text, price, gift and
+// advertisement tags, the authored curves), for the panel and for the end-upgrade choice popup.
+StartUpgradeButton& BuildUpgradeButton(platform::Transform& parent, StartTypes type, const char* name,
+                                       const char* title, const platform::ui::ElementLayout& layout,
+                                       const glm::vec4& face, const glm::vec4& lip);
 
 }  // namespace Game::Content

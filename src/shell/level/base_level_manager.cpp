@@ -20,6 +20,7 @@ void BaseLevelManager::Initialize() {
 void BaseLevelManager::LoadLevel() { LoadLevel(playSpecificLevel ? levelToPlay : _currentLevelIndex); }
 
 void BaseLevelManager::LoadLevel(int levelIndex) {
+    OnLevelLeaving.Raise();
     OnBeforeLevelLoad.Raise();
     if (LevelMono* old = _currentLevel.get()) gameObject().scene().Destroy(old->gameObject());
     _currentLevel.Reset();

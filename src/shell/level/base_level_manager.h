@@ -55,6 +55,10 @@ public:
 
     std::queue<int32_t> previousLevelList;
 
+    // Raised first when a level is about to be loaded (the current one is being left): what is
+    // still owed for the level being left (coins in flight) is paid here, before the game
+    // saves and reloads the money in OnBeforeLevelLoad.
+    platform::Event<> OnLevelLeaving;
     platform::Event<> OnBeforeLevelLoad;
     platform::Event<const AfterLevelLoadEventArgs&> OnAfterLevelLoad;
 

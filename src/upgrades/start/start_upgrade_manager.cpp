@@ -39,6 +39,9 @@ void StartUpgradeManager::OnDisable() {
 
 void StartUpgradeManager::Open() {
     platform::GameObject* root = mainRoot.get();
+    for (const platform::Ref<StartUpgradeButton>& ref : endUpgradeButtonList) {
+        if (StartUpgradeButton* button = ref.get()) button->Build();
+    }
     if (OnRaceLevel()) {
         if (root) root->SetActive(false);
         return;
@@ -71,6 +74,13 @@ void StartUpgradeManager::Close() {
     if (platform::GameObject* root = mainRoot.get()) root->SetActive(false);
     _moneyLinks.clear();
     _open = false;
+}
+
+StartUpgradeButton* StartUpgradeManager::EndUpgradeButton(StartTypes type) const {
+    for (const platform::Ref<StartUpgradeButton>& ref : endUpgradeButtonList) {
+        if (StartUpgradeButton* button = ref.get(); button && button->StartType() == type) return button;
+    }
+    return nullptr;
 }
 
 void StartUpgradeManager::InstantUpgrade(StartTypes type, int increaseLevel) {

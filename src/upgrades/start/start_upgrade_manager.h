@@ -9,6 +9,9 @@
 //             hidden (the buttons are still built, so their values are published)
 //   Close()   (the first touch; the store opening) hides the panel and stops following
 //             the money
+// The end upgrades' buttons (endUpgradeButtonList: Shield, Power, shown by the end-upgrade
+// choice popup) are built on Open as well, so their saved levels take effect in every level
+// (shields on the ball, free power walls) whether or not the popup shows.
 // InstantUpgradeScoreLevel / InstantUpgradeIncome grant levels from an offer to the first
 // Level / Income button, which then shows its advertisement mode.
 
@@ -27,6 +30,7 @@ class StartUpgradeButton;
 class StartUpgradeManager : public platform::Component, public ILevelUpgrades {
 public:
     std::vector<platform::Ref<StartUpgradeButton>> startUpgradeButtonList;
+    std::vector<platform::Ref<StartUpgradeButton>> endUpgradeButtonList;
     platform::Ref<platform::GameObject> mainRoot;
 
     // The displayed level number from which the panel shows (remote, default 2).
@@ -36,6 +40,8 @@ public:
 
     void Open();
     void Close();
+    // The end-upgrade button of `type` (Shield or Power), or null.
+    StartUpgradeButton* EndUpgradeButton(StartTypes type) const;
     void InstantUpgradeScoreLevel(int increaseLevel) { InstantUpgrade(StartTypes::Level, increaseLevel); }
     void InstantUpgradeIncome(int increaseLevel) { InstantUpgrade(StartTypes::Income, increaseLevel); }
     bool IsOpen() const { return _open; }

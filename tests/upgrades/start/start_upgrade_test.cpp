@@ -263,3 +263,34 @@ TEST_F(StartUpgradeTest, BuyingALevelRaisesTheBallsNumberLevelAtOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StartUpgradeTest, SavedEndUpgradesTakeEffectAndABoughtShieldReachesTheBallAtOnce) {
+    {
+        Game::GameManager& first = StartGame();
+        first.ActiveSaveData = Game::ActiveSaveData{};
+        first.ActiveSaveData.levelNumber = 4;
+        first.ActiveSaveData.endUpgradeShieldLevel = 3;
+        first.ActiveSaveData.endUpgradePowerLevel = 2;
+        first.SaveRecord();
+    }
+    Game::GameManager& gm = StartGame();
+    runtime->StepFrames(5);
+    EXPECT_EQ(Game::UpgradeValues::CurrentShieldValue(), 3) << "one shield per level";
+    EXPECT_EQ(Game::UpgradeValues::CurrentPowerValue(), 2);
+    Game::PlayerManager* player = Game::PlayerManager::Instance();
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->ShieldCountForLevelEnd(), 3);
+
+    Game::StartUpgradeButton* shield = Panel().EndUpgradeButton(StartTypes::Shield);
+    ASSERT_NE(shield, nullptr);
+    int raised = 0;
+    auto link = Game::UpgradeValues::OnShieldValueChangedAction.SubscribeScoped([&] { ++raised; });
+    shield->Upgrade(1);
+    EXPECT_EQ(raised, 1);
+    EXPECT_EQ(gm.ActiveSaveData.endUpgradeShieldLevel, 4);
+    EXPECT_EQ(player->ShieldCountForLevelEnd(), 4);
+}
+
+}  // namespace
