@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 
+#include "levels/level_bounds.h"
 #include "levels/level_object_kinds.h"
 #include "platform/spline/spline_path.h"
 #include "platform/storage/asset_folder.h"
@@ -17,6 +18,7 @@ namespace Game::Content {
 namespace {
 
 using nlohmann::json;
+namespace Bounds = LevelBounds;
 
 // A validation fault inside this file; turned into the one-line message at the top.
 struct LevelFault {
@@ -53,9 +55,27 @@ double NumberOf(const json& value, std::string_view key, const std::string& wher
     return value.get<double>();
 }
 
-double OptionalNumber(const json& object, std::string_view key, double fallback, const std::string& where) {
+// A number from `min` to `max`; the message names the bound.
+double BoundedNumberOf(const json& value, std::string_view key, double min, double max, const std::string& where) {
+    const double number = NumberOf(value, key, where);
+    if (number < min || number > max)
+        Fault(where, Quoted(key) + " must be a number from " + NumberText(min) + " to " + NumberText(max));
+    return number;
+}
+
+double OptionalBoundedNumber(const json& object, std::string_view key, double fallback, double min, double max,
+                             const std::string& where) {
     auto found = object.find(key);
-    return found == object.end() ? fallback : NumberOf(*found, key, where);
+    return found == object.end() ? fallback : BoundedNumberOf(*found, key, min, max, where);
+}
+
+// A list member, at most `maxCount` entries long.
+const json& ListOf(const json& value, std::string_view key, std::size_t maxCount, const std::string& where) {
+    if (!value.is_array()) Fault(where, Quoted(key) + " must be a list");
+    if (value.size() > maxCount)
+        Fault(where, Quoted(key) + " has " + std::to_string(value.size()) + " entries (at most " +
+                         std::to_string(maxCount) + ")");
+    return value;
 }
 
 std::string TextOf(const json& value, std::string_view key, const std::string& where) {
@@ -105,6 +125,7 @@ LevelLookData ReadLook(const json& root) {
 std::vector<glm::vec3> ReadPoints(const json& road, const std::string& where) {
     const json& points = Required(road, "points", where);
     if (!points.is_array() || points.size() < 2) Fault(where, "'points' must be a list of at least 2 points");
+    ListOf(points, "points", Bounds::kMaxRoadPoints, where);
     std::vector<glm::vec3> result;
     for (size_t i = 0; i < points.size(); ++i) {
         const json& point = points[i];
@@ -114,9 +135,20 @@ std::vector<glm::vec3> ReadPoints(const json& road, const std::string& where) {
             valid = point[axis].is_number() && std::isfinite(point[axis].get<double>());
         }
         if (!valid) Fault(where, Quoted(name) + " must be [x, y, z] with three numbers");
+        for (size_t axis = 0; axis < 3; ++axis) {
+            if (std::fabs(point[axis].get<double>()) > Bounds::kMaxCoordinate)
+                Fault(where, Quoted(name) + " has a coordinate beyond " + NumberText(Bounds::kMaxCoordinate) +
+                                 " (each of x, y, z must be from " + NumberText(-Bounds::kMaxCoordinate) + " to " +
+                                 NumberText(Bounds::kMaxCoordinate) + ")");
+        }
         const glm::vec3 position{point[0].get<float>(), point[1].get<float>(), point[2].get<float>()};
-        if (!result.empty() && glm::distance(position, result.back()) < 0.01f) {
-            Fault(where, Quoted(name) + " repeats the point before it");
+        if (!result.empty()) {
+            const double spacing = glm::distance(glm::dvec3(position), glm::dvec3(result.back()));
+            if (spacing < Bounds::kMinPointSpacing) Fault(where, Quoted(name) + " repeats the point before it");
+            if (spacing > Bounds::kMaxPointSpacing)
+                Fault(where, Quoted(name) + " is " + NumberText(static_cast<float>(spacing)) +
+                                 " units from the point before it (at most " + NumberText(Bounds::kMaxPointSpacing) +
+                                 ")");
         }
         result.push_back(position);
     }
@@ -130,12 +162,22 @@ float ReadWidth(const json& road, const std::string& where, std::optional<float>
         return *fallback;
     }
     const double width = NumberOf(*found, "width", where);
-    if (width <= 0.0) Fault(where, "'width' must be above 0");
+    if (width <= 0.0 || width > Bounds::kMaxRoadWidth)
+        Fault(where, "'width' must be above 0 and at most " + NumberText(Bounds::kMaxRoadWidth));
     return static_cast<float>(width);
 }
 
 platform::SplinePath PathOf(const LevelRoadData& road) {
     return platform::SplinePath(platform::ControlPointsAt(road.points));
+}
+
+// The road's length along its curve, checked against the bound (points within bounds keep it
+// finite; the check makes that a promise of the format rather than of the curve).
+float CheckedLength(const LevelRoadData& road, const std::string& where) {
+    const float length = PathOf(road).length();
+    if (!std::isfinite(length) || length > Bounds::kMaxRoadLength)
+        Fault(where, "the road is longer than " + NumberText(Bounds::kMaxRoadLength) + " units");
+    return length;
 }
 
 LevelRoadData ReadMainRoad(const json& root) {
@@ -146,6 +188,7 @@ LevelRoadData ReadMainRoad(const json& root) {
     data.id = "main";
     data.width = ReadWidth(road, "mainRoad", std::nullopt);
     data.points = ReadPoints(road, "mainRoad");
+    CheckedLength(data, "mainRoad");
     return data;
 }
 
@@ -162,7 +205,7 @@ void CheckJoin(const platform::SplinePath& mainPath, const glm::vec3& point, dou
 std::vector<LevelRoadData> ReadSideRoads(const json& root, const LevelRoadData& mainRoad) {
     auto found = root.find("sideRoads");
     if (found == root.end()) return {};
-    if (!found->is_array()) Fault("", "'sideRoads' must be a list");
+    ListOf(*found, "sideRoads", Bounds::kMaxSideRoads, "");
     const platform::SplinePath mainPath = PathOf(mainRoad);
     std::vector<LevelRoadData> roads;
     std::set<std::string> ids;
@@ -186,6 +229,7 @@ std::vector<LevelRoadData> ReadSideRoads(const json& root, const LevelRoadData& 
         }
         data.width = ReadWidth(road, where, mainRoad.width);
         data.points = ReadPoints(road, where);
+        CheckedLength(data, where);
         CheckJoin(mainPath, data.points.front(), data.branchStartFraction, "first point", "startFraction",
                   mainRoad.width, where);
         CheckJoin(mainPath, data.points.back(), data.rejoinFraction, "last point", "endFraction",
@@ -196,11 +240,10 @@ std::vector<LevelRoadData> ReadSideRoads(const json& root, const LevelRoadData& 
 }
 
 void ReadNumberLevels(const json& root, LevelData& level) {
-    level.minPlayerLevel =
-        static_cast<float>(NumberOf(Required(root, "minPlayerLevel", ""), "minPlayerLevel", ""));
-    level.maxPlayerLevel =
-        static_cast<float>(NumberOf(Required(root, "maxPlayerLevel", ""), "maxPlayerLevel", ""));
-    if (level.minPlayerLevel < 1.0f) Fault("", "'minPlayerLevel' must be at least 1");
+    level.minPlayerLevel = static_cast<float>(
+        BoundedNumberOf(Required(root, "minPlayerLevel", ""), "minPlayerLevel", 1.0, Bounds::kMaxPlayerLevel, ""));
+    level.maxPlayerLevel = static_cast<float>(
+        BoundedNumberOf(Required(root, "maxPlayerLevel", ""), "maxPlayerLevel", 0.0, Bounds::kMaxPlayerLevel, ""));
     if (level.maxPlayerLevel < level.minPlayerLevel)
         Fault("", "'maxPlayerLevel' must not be below 'minPlayerLevel'");
 }
@@ -211,7 +254,7 @@ class RoadLengths {
 public:
     float Of(const LevelRoadData& road) {
         auto [at, added] = _lengths.try_emplace(&road, 0.0f);
-        if (added) at->second = PathOf(road).length();
+        if (added) at->second = CheckedLength(road, road.id);
         return at->second;
     }
 
@@ -248,8 +291,10 @@ LevelObjectPlacement ReadObject(const json& object, size_t index, const LevelDat
         }
         placement.distance = static_cast<float>(distance);
     }
-    placement.side = static_cast<float>(OptionalNumber(object, "side", 0.0, where));
-    placement.height = static_cast<float>(OptionalNumber(object, "height", 0.0, where));
+    placement.side = static_cast<float>(
+        OptionalBoundedNumber(object, "side", 0.0, -Bounds::kMaxObjectOffset, Bounds::kMaxObjectOffset, where));
+    placement.height = static_cast<float>(
+        OptionalBoundedNumber(object, "height", 0.0, -Bounds::kMaxObjectOffset, Bounds::kMaxObjectOffset, where));
     if (auto values = object.find("values"); values != object.end()) {
         if (!values->is_object()) Fault(where, "'values' must be an object");
         placement.values = *values;
@@ -272,7 +317,8 @@ LevelData ReadLevel(const json& root, std::string levelName) {
     level.mainRoad = ReadMainRoad(root);
     level.sideRoads = ReadSideRoads(root, level.mainRoad);
     if (auto objects = root.find("objects"); objects != root.end()) {
-        if (!objects->is_array()) Fault("", "'objects' must be a list");
+        ListOf(*objects, "objects", Bounds::kMaxObjects, "");
+        level.objects.reserve(objects->size());
         RoadLengths lengths;
         for (size_t i = 0; i < objects->size(); ++i)
             level.objects.push_back(ReadObject((*objects)[i], i, level, lengths));
@@ -301,6 +347,10 @@ platform::StorageResult<LevelData> ParseLevelFile(std::string_view jsonText, std
     } catch (const LevelFault& fault) {
         const std::string where = fault.where.empty() ? std::string() : fault.where + ": ";
         return platform::StorageError{std::string(sourceName) + ": " + where + fault.reason};
+    } catch (const std::exception& error) {
+        // Nothing but a LevelFault is expected here; whatever else a broken file provokes
+        // (a kind's validator, the JSON library, memory) still rejects only this file.
+        return platform::StorageError{std::string(sourceName) + ": cannot be read (" + error.what() + ")"};
     }
 }
 

@@ -1,7 +1,10 @@
 #include "levels/level_values.h"
 #include "levels/number_text.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include "levels/level_bounds.h"
 
 #include "platform/storage/json_text.h"
 
@@ -48,6 +51,8 @@ const nlohmann::json* LevelValues::Find(std::string_view key, bool required) {
 }
 
 int LevelValues::ReadInt(std::string_view key, bool required, int defaultValue, int min, int max) {
+    min = std::clamp(min, -LevelBounds::kMaxValueMagnitude, LevelBounds::kMaxValueMagnitude);
+    max = std::clamp(max, min, LevelBounds::kMaxValueMagnitude);
     const nlohmann::json* value = Find(key, required);
     if (!value) return defaultValue;
     const std::optional<int32_t> number = platform::JsonToInt32(*value);
@@ -59,6 +64,9 @@ int LevelValues::ReadInt(std::string_view key, bool required, int defaultValue, 
 }
 
 float LevelValues::ReadNumber(std::string_view key, bool required, float defaultValue, float min, float max) {
+    constexpr float kMagnitude = static_cast<float>(LevelBounds::kMaxValueMagnitude);
+    min = std::clamp(min, -kMagnitude, kMagnitude);
+    max = std::clamp(max, min, kMagnitude);
     const nlohmann::json* value = Find(key, required);
     if (!value) return defaultValue;
     const double number = value->is_number() ? value->get<double>() : std::nan("");

@@ -23,6 +23,8 @@ public:
     // Keeps a copy of `values`.
     explicit LevelValues(nlohmann::json values);
 
+    // Every range is narrowed to ±LevelBounds::kMaxValueMagnitude (so a kind that asks for
+    // no limit still gets the format's bound, and the message names it).
     // Integers are JSON integers within [min, max].
     int Int(std::string_view key, int defaultValue, int min = INT_MIN, int max = INT_MAX);
     int RequiredInt(std::string_view key, int min = INT_MIN, int max = INT_MAX);

@@ -84,7 +84,49 @@ TEST_F(LevelFilesTest, BrokenCopiesAreRejectedNamingFileObjectAndReason) {
          [](json& l) {
              l["objects"] = {TestEnemy(0.2, {{"numberLevel", 4}}), TestEnemy(0.4, {{"numberLevel", -2}})};
          },
-         {"levels/Level_3.json: objects[1] (test_enemy): 'numberLevel' must be a positive integer"}},
+         {"levels/Level_3.json: objects[1] (test_enemy): 'numberLevel' must be an integer from 1 to 1000000"}},
+        // Numbers beyond the format's bounds: one line naming the file, the member and the bound.
+        {"huge coordinate",
+         "Level_3.json",
+         [](json& l) { l["mainRoad"]["points"][1][2] = 1e20; },
+         {"levels/Level_3.json: mainRoad: 'points[1]' has a coordinate beyond 100000"}},
+        {"points far apart",
+         "Level_3.json",
+         [](json& l) { l["mainRoad"]["points"] = {{0, 0, 0}, {0, 0, 5000}}; },
+         {"mainRoad: 'points[1]' is 5000 units from the point before it (at most 1000)"}},
+        {"too many points",
+         "Level_3.json",
+         [](json& l) {
+             json points = json::array();
+             for (int i = 0; i <= 10000; ++i) points.push_back({0, 0, i});
+             l["mainRoad"]["points"] = points;
+         },
+         {"mainRoad: 'points' has 10001 entries (at most 10000)"}},
+        {"road too long",
+         "Level_3.json",
+         [](json& l) {
+             json points = json::array();
+             for (int i = 0; i < 300; ++i) points.push_back({(i % 2) * 999.0, 0, i * 10.0});
+             l["mainRoad"]["points"] = points;
+         },
+         {"mainRoad: the road is longer than 200000 units"}},
+        {"huge width",
+         "Level_3.json",
+         [](json& l) { l["mainRoad"]["width"] = 1e9; },
+         {"mainRoad: 'width' must be above 0 and at most 100"}},
+        {"huge side offset",
+         "Level_3.json",
+         [](json& l) { l["objects"] = {json{{"kind", "test_enemy"}, {"fraction", 0.5}, {"side", 1e30},
+                                              {"values", {{"numberLevel", 2}}}}}; },
+         {"objects[0] (test_enemy): 'side' must be a number from -100 to 100"}},
+        {"huge number level",
+         "Level_3.json",
+         [](json& l) { l["maxPlayerLevel"] = 3e9; },
+         {"levels/Level_3.json: 'maxPlayerLevel' must be a number from 0 to 1000000"}},
+        {"huge object value",
+         "Level_3.json",
+         [](json& l) { l["objects"] = {TestEnemy(0.2, {{"numberLevel", 2147483647}})}; },
+         {"objects[0] (test_enemy): 'numberLevel' must be an integer from 1 to 1000000"}},
         {"typo in a value",
          "Level_3.json",
          [](json& l) {
@@ -234,7 +276,7 @@ TEST(LevelValues, ReadsDefaultsAndReportsTheFirstProblem) {
         {json{{"amount", 11}}, "'amount' must be an integer from 0 to 10"},
         {json{{"amount", "3"}}, "'amount' must be an integer from 0 to 10"},
         {json::object(), "'amount' is missing"},
-        {json{{"amount", 3}, {"speed", -1}}, "'speed' must be a number of at least 0"},
+        {json{{"amount", 3}, {"speed", -1}}, "'speed' must be a number from 0 to 1000000"},
         {json{{"amount", 3}, {"forSideRoad", 1}}, "'forSideRoad' must be true or false"},
         {json{{"amount", 3}, {"amuont", 4}}, "'amuont' is not a value of this kind"},
         {json::array(), "'values' must be an object"},
