@@ -358,7 +358,12 @@ void Scene::Guard(Component& component, const char* what, F&& call) {
 void Scene::ReportError(Component& component, const char* what, const std::exception* e) {
     ++_callbackErrors;
     const std::string message = e ? e->what() : "unknown error";
-    if (dynamic_cast<const FatalError*>(e) && _fatalError.empty()) _fatalError = message;
+    // The first fatal error is the program's one line when it stops (fatalError()); logging it
+    // here too would say it twice.
+    if (dynamic_cast<const FatalError*>(e) && _fatalError.empty()) {
+        _fatalError = message;
+        return;
+    }
     log::Error(std::string(what) + " of a component on '" + component.gameObject().name() + "' failed: " + message);
 }
 

@@ -83,8 +83,9 @@ public:
     // Runs `call` on every live component of `object` (contact delivery).
     void ForEachLiveComponent(GameObject& object, const std::function<void(Component&)>& call);
 
-    // Errors thrown by component callbacks are caught, logged and counted here; a
-    // FatalError also asks the program to stop (see fatalError()).
+    // Errors thrown by component callbacks are caught, logged and counted here; the first
+    // FatalError is not logged but kept as fatalError(), which asks the program to stop
+    // (the program prints it as its one closing line).
     size_t callbackErrorCount() const { return _callbackErrors; }
     const std::string& fatalError() const { return _fatalError; }
 
