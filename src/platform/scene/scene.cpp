@@ -261,8 +261,38 @@ void Scene::SyncPhaseLists(Component& c) {
 
 void Scene::SyncDeferred() {
     if (_walkDepth > 0) return;
-    // Syncing runs no callbacks, so nothing is added to the queue while it is worked off.
-    for (Component* c : _syncLater) SyncPhaseLists(*c);
+    // Syncing runs no callbacks, so nothing is added to the queue while it is worked off. The
+    // whole queue is applied at once, in time linear in the lists' length: after a frame in
+    // which many components started or went idle (a level with 100k objects), one pass per
+    // list instead of one insertion or removal each.
+    std::vector<Component*> added;
+    for (unsigned char phase : {Component::kStartPhase, Component::kIdleFixedUpdate, Component::kIdleUpdate,
+                                Component::kIdleLateUpdate}) {
+        added.clear();
+        bool anyRemoved = false;
+        for (Component* c : _syncLater) {
+            const bool live = c->_joinOrder != 0 && c->_enableCalled && !c->_destroyPending;
+            const bool wanted = live && (phase == Component::kStartPhase ? !c->_startCalled
+                                                                        : (c->_idleCallbacks & phase) == 0);
+            const bool listed = (c->_listedIn & phase) != 0;
+            if (wanted == listed) continue;
+            if (wanted) {
+                added.push_back(c);
+                c->_listedIn |= phase;
+            } else {
+                anyRemoved = true;
+                c->_listedIn &= static_cast<unsigned char>(~phase);
+            }
+        }
+        std::vector<Component*>& list = PhaseList(phase);
+        if (anyRemoved) std::erase_if(list, [phase](const Component* c) { return (c->_listedIn & phase) == 0; });
+        if (added.empty()) continue;
+        const auto byJoinOrder = [](const Component* a, const Component* b) { return a->_joinOrder < b->_joinOrder; };
+        std::sort(added.begin(), added.end(), byJoinOrder);
+        const auto middle = static_cast<std::ptrdiff_t>(list.size());
+        list.insert(list.end(), added.begin(), added.end());
+        std::inplace_merge(list.begin(), list.begin() + middle, list.end(), byJoinOrder);
+    }
     _syncLater.clear();
 }
 
