@@ -8,7 +8,8 @@ game_packages=(cmake ninja-build g++ pkg-config ccache
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libepoxy-dev libglm-dev libstb-dev
   nlohmann-json3-dev libbullet-dev libcurl4-openssl-dev libcpp-httplib-dev libcli11-dev
   fonts-dejavu-core fonts-wqy-microhei libgl1-mesa-dri libegl-mesa0)
-test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth)
+test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
+  clang libclang-rt-14-dev libfuzzer-14-dev)
 case "$what" in
   game) packages=("${game_packages[@]}") ;;
   test) packages=("${game_packages[@]}" "${test_packages[@]}") ;;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the game and every test, runs them all through ctest, then builds the unit tests
-# with AddressSanitizer + UndefinedBehaviorSanitizer and runs those too.
+# with AddressSanitizer + UndefinedBehaviorSanitizer and runs those too, and finally runs
+# every fuzz target (clang, libFuzzer) for 20 seconds from its seed corpus.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs="$(nproc)"
@@ -12,3 +13,4 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBF_SANITIZE=ON -DBF
 cmake --build build-asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs" -L unit
+BF_FUZZ_JOBS="$jobs" bash tools/run-fuzz.sh 20

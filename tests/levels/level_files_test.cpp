@@ -82,7 +82,7 @@ TEST_F(LevelFilesTest, BrokenCopiesAreRejectedNamingFileObjectAndReason) {
         {"bad object value",
          "Level_3.json",
          [](json& l) {
-             l["objects"] = {TestEnemy(0.2, {{"numberLevel", 4}}), TestEnemy(0.4, {{"numberLevel", -2}})};
+             l["objects"] = json::array({TestEnemy(0.2, {{"numberLevel", 4}}), TestEnemy(0.4, {{"numberLevel", -2}})});
          },
          {"levels/Level_3.json: objects[1] (test_enemy): 'numberLevel' must be an integer from 1 to 1000000"}},
         // Numbers beyond the format's bounds: one line naming the file, the member and the bound.
@@ -116,8 +116,10 @@ TEST_F(LevelFilesTest, BrokenCopiesAreRejectedNamingFileObjectAndReason) {
          {"mainRoad: 'width' must be above 0 and at most 100"}},
         {"huge side offset",
          "Level_3.json",
-         [](json& l) { l["objects"] = {json{{"kind", "test_enemy"}, {"fraction", 0.5}, {"side", 1e30},
-                                              {"values", {{"numberLevel", 2}}}}}; },
+         [](json& l) {
+             l["objects"] = json::array(
+                 {json{{"kind", "test_enemy"}, {"fraction", 0.5}, {"side", 1e30}, {"values", {{"numberLevel", 2}}}}});
+         },
          {"objects[0] (test_enemy): 'side' must be a number from -100 to 100"}},
         {"huge number level",
          "Level_3.json",
@@ -125,18 +127,18 @@ TEST_F(LevelFilesTest, BrokenCopiesAreRejectedNamingFileObjectAndReason) {
          {"levels/Level_3.json: 'maxPlayerLevel' must be a number from 0 to 1000000"}},
         {"huge object value",
          "Level_3.json",
-         [](json& l) { l["objects"] = {TestEnemy(0.2, {{"numberLevel", 2147483647}})}; },
+         [](json& l) { l["objects"] = json::array({TestEnemy(0.2, {{"numberLevel", 2147483647}})}); },
          {"objects[0] (test_enemy): 'numberLevel' must be an integer from 1 to 1000000"}},
         {"typo in a value",
          "Level_3.json",
          [](json& l) {
-             l["objects"] = {TestEnemy(0.2, {{"numberLvl", 4}})};
+             l["objects"] = json::array({TestEnemy(0.2, {{"numberLvl", 4}})});
          },
          {"objects[0] (test_enemy): 'numberLevel' is missing"}},
         {"unknown kind",
          "Level_5.json",
          [](json& l) {
-             l["objects"] = {{{"kind", "spaceship"}, {"fraction", 0.1}}};
+             l["objects"] = json::array({{{"kind", "spaceship"}, {"fraction", 0.1}}});
          },
          {"levels/Level_5.json: objects[0] (spaceship): no object kind is called \"spaceship\""}},
         {"unknown road",
@@ -144,7 +146,7 @@ TEST_F(LevelFilesTest, BrokenCopiesAreRejectedNamingFileObjectAndReason) {
          [](json& l) {
              json object = TestEnemy(0.2, {{"numberLevel", 2}});
              object["road"] = "left_9";
-             l["objects"] = {object};
+             l["objects"] = json::array({object});
          },
          {"objects[0] (test_enemy): 'road' \"left_9\" is not a road of this level"}},
         {"fraction and distance",
@@ -152,13 +154,13 @@ TEST_F(LevelFilesTest, BrokenCopiesAreRejectedNamingFileObjectAndReason) {
          [](json& l) {
              json object = TestEnemy(0.2, {{"numberLevel", 2}});
              object["distance"] = 10;
-             l["objects"] = {object};
+             l["objects"] = json::array({object});
          },
          {"objects[0] (test_enemy): give exactly one of 'fraction' and 'distance'"}},
         {"distance past the end",
          "Level_1.json",
          [](json& l) {
-             l["objects"] = {{{"kind", "test_enemy"}, {"distance", 5000}, {"values", {{"numberLevel", 2}}}}};
+             l["objects"] = json::array({{{"kind", "test_enemy"}, {"distance", 5000}, {"values", {{"numberLevel", 2}}}}});
          },
          {"objects[0] (test_enemy): 'distance' must be from 0 to the road's length"}},
         {"detached side road",

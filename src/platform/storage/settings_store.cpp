@@ -73,8 +73,9 @@ void SettingsStore::DeleteKey(std::string_view key) {
 
 StorageStatus SettingsStore::Save() {
     nlohmann::json object = nlohmann::json::object();
-    for (const auto& [key, value] : _entries) {
-        std::visit([&object, &key](const auto& v) { object[key] = v; }, value);
+    for (const auto& entry : _entries) {
+        const std::string& key = entry.first;
+        std::visit([&object, &key](const auto& v) { object[key] = v; }, entry.second);
     }
     return WriteFileAtomic(_file, ToReadableJson(object));
 }

@@ -14,7 +14,7 @@
 
 namespace Game {
 
-class ActiveSaveData;
+struct ActiveSaveData;
 
 class HapticManager : public platform::Component, public TavloCore::IInitializable {
 public:

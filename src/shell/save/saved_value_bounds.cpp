@@ -85,9 +85,11 @@ void Clamp(std::string_view name, const std::string& where, float& value, std::v
 void Clamp(std::string_view name, const std::string& where, std::string& value, std::vector<std::string>& repairs) {
     const SavedValueBound* bound = FindSavedValueBound(name);
     if (!bound || value.size() <= static_cast<std::size_t>(bound->max)) return;
-    repairs.push_back(where + ": a text of " + std::to_string(value.size()) + " bytes cut to " +
-                      std::to_string(static_cast<std::size_t>(bound->max)));
-    value.resize(static_cast<std::size_t>(bound->max));
+    // Cut before the character that crosses the bound, never inside one (UTF-8).
+    std::size_t cut = static_cast<std::size_t>(bound->max);
+    while (cut > 0 && (static_cast<unsigned char>(value[cut]) & 0xC0) == 0x80) --cut;
+    repairs.push_back(where + ": a text of " + std::to_string(value.size()) + " bytes cut to " + std::to_string(cut));
+    value.resize(cut);
 }
 
 }  // namespace saved_bounds_detail
