@@ -32,6 +32,10 @@ ParseResult Parse(int argc, char** argv) {
                    "The game mode at start: main or race (the race opens whatever the unlock level; exit 2 when "
                    "the game modes are switched off remotely)")
         ->check(CLI::IsMember({"main", "race"}));
+    AddNonEmptyTextOption(cli, "--studio-config", options.studioConfig,
+                          "JSON file of the studio event service: {\"host\": \"https://...\", \"appId\": ..., "
+                          "\"authorizationKey\": ...} (beats studio.json in the data folder; BOUNCEFOLD_STUDIO_KEY "
+                          "replaces the key)");
     AddCountOption(cli, "--levels", options.levels, "Stop after N levels have ended (won or failed) and exit 0");
     AddNonEmptyTextOption(cli, "--report", options.report,
                    "Write one JSON object per ended level, one per line, to FILE (else a line per level to stdout)");

@@ -23,6 +23,9 @@ struct Options {
     std::string ads;
     // The game mode at start: "main" (default) or "race" (whatever the unlock level).
     std::string mode = "main";
+    // Studio event service settings ({"host", "appId", "authorizationKey"}); empty: studio.json
+    // in the data folder when present.
+    std::string studioConfig;
 };
 
 struct ParseResult {

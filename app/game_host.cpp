@@ -23,6 +23,8 @@
 #include "platform/random/random_source.h"
 #include "platform/runtime/application.h"
 #include "platform/runtime/runtime.h"
+#include "analytics/studio/studio_settings.h"
+#include "platform/net/http_post_system.h"
 #include "platform/services/ads/simulated_ad_network.h"
 #include "platform/services/analytics/analytics_log.h"
 #include "platform/services/remote/remote_config.h"
@@ -39,6 +41,8 @@ namespace {
 // Without a display and without --frames or --levels, the bot plays this many levels.
 constexpr int kDefaultHeadlessLevels = 3;
 constexpr int64_t kMaxFramesPerLevel = 60 * 60 * 10;
+// Wall-clock bound on sending the studio events handed over at quit.
+constexpr double kQuitSendSeconds = 1.0;
 
 void PrintLine(const std::string& line) { std::fprintf(stdout, "%s\n", line.c_str()); }
 void PrintError(const std::string& line) { std::fprintf(stderr, "bouncefold: %s\n", line.c_str()); }
@@ -72,6 +76,28 @@ void PrintSummary(int64_t frames) {
                                     : std::string("; progress NOT saved (see the error above)")));
 }
 
+// The studio service's settings: an explicit file must load; the data folder's studio.json is
+// optional and a broken one is reported once and nothing is sent. Messages never carry the key.
+bool LoadStudioSettings(const Options& options, std::optional<Game::StudioSettings>& settings) {
+    if (!options.studioConfig.empty()) {
+        Game::StudioSettingsLoad load = Game::LoadStudioSettingsFile(options.studioConfig);
+        if (!load.settings) {
+            PrintError(load.error);
+            return false;
+        }
+        settings = std::move(load.settings);
+        return true;
+    }
+    Game::StudioSettingsLoad load =
+        Game::LoadStudioSettingsFile(platform::DataFolder::Current() / Game::kStudioSettingsFileName);
+    if (load.settings) {
+        settings = std::move(load.settings);
+    } else if (!load.fileMissing) {
+        PrintError("warning: " + load.error + "; nothing is sent to the studio's service");
+    }
+    return true;
+}
+
 // The simulated network's outcome: the --ads choice; without one, views finish headless and
 // for the bot, and the player decides in a window.
 platform::SimulatedAdNetworkOptions AdNetworkOptions(const Options& options, bool unattended) {
@@ -100,6 +126,9 @@ int RunGame(const Options& options) {
         PrintError("the race cannot start: the game modes are switched off (gm_enable_game_modes_system)");
         return 2;
     }
+    std::optional<Game::StudioSettings> studio;
+    if (!LoadStudioSettings(options, studio)) return 2;
+    Game::TavloPlatformSettings::Install(studio);
     platform::AnalyticsLog analytics(platform::DataFolder::Current() / "analytics.jsonl");
     platform::AnalyticsLog::SetCurrent(&analytics);
     if (options.seed) platform::RandomSource::Default().Seed(*options.seed);
@@ -159,6 +188,7 @@ int RunGame(const Options& options) {
         platform::Runtime runtime;
         Game::Content::InstallGameSystems(runtime);
         runtime.AddSystem<platform::SimulatedAdNetwork>(AdNetworkOptions(options, !window || autoplay));
+        if (studio) runtime.AddSystem<platform::net::HttpPostSystem>();
         std::optional<platform::WindowInputLink> inputLink;  // declared after the runtime: dies first
         platform::RenderSystem* renderer = nullptr;
         if (window) {
@@ -195,12 +225,15 @@ int RunGame(const Options& options) {
             PrintSummary(result.frames);
         }
         runtime.NotifyQuit();
+        // What the quit handed the studio's service gets at most a second to go out.
+        if (auto* http = platform::net::HttpPostSystem::Current()) http->poster().Drain(kQuitSendSeconds);
         TavloCore::Singleton::RemoveAll();
         TavloCore::TavloObjectHelper::ClearAll();
     }
     if (!result.error.empty()) PrintError(result.error);
     const int exitCode = result.exitCode;
     settings.Save();
+    Game::TavloPlatformSettings::Install(std::nullopt);
     platform::AnalyticsLog::SetCurrent(nullptr);
     platform::RemoteConfig::SetCurrent(nullptr);
     platform::SettingsStore::SetCurrent(nullptr);

@@ -14,6 +14,8 @@ find_package(Threads REQUIRED)
 if(BF_BUILD_TESTS)
   find_package(GTest CONFIG REQUIRED)
   include(GoogleTest)
+  # The tests' loopback HTTP receivers.
+  pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 endif()
 if(BF_BUILD_BENCH)
   find_package(benchmark CONFIG REQUIRED)

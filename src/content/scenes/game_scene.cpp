@@ -7,6 +7,7 @@
 #include "ads/ads_manager.h"
 #include "ads/ads_settings.h"
 #include "ads/banner.h"
+#include "analytics/studio/tavlo_platform_manager.h"
 #include "content/analytics/publisher_game_link.h"
 #include "content/audio/game_sounds.h"
 #include "content/effects/particle_effects.h"
@@ -102,6 +103,7 @@ void BuildScene(platform::Scene& scene, bool raceScene) {
     gameManager.remoteMaterialChanger = &looks;
     ui.endRewardSource.Reset(&AddManager<CosmeticManager>(scene, "CosmeticManager"));
     BuildStore(scene);
+    AddManager<TavloPlatformManager>(scene, "TavloPlatformManager");
     CreateCameraRig(scene);
     AddSceneView(scene);
 }
