@@ -11,9 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "command_line.h"
-#include "game_host.h"
-#include "platform/runtime/application.h"
+#include "e2e/run_program.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -25,18 +23,7 @@ std::vector<std::string> Lines(const std::filesystem::path& file) {
     return lines;
 }
 
-int RunProgram(std::vector<std::string> args) {
-    std::vector<char*> argv;
-    static std::string name = "bouncefold";
-    argv.push_back(name.data());
-    for (auto& a : args) argv.push_back(a.data());
-    auto parsed = bouncefold_app::Parse(static_cast<int>(argv.size()), argv.data());
-    if (!parsed.options) return parsed.exitCode;
-    platform::Application::ResetQuit();
-    const int code = bouncefold_app::RunGame(*parsed.options);
-    platform::Application::ResetQuit();
-    return code;
-}
+using e2e_support::RunProgram;
 
 // Runs the built program in its own process; answers its exit status.
 int RunProcess(const std::string& arguments) {

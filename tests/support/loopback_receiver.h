@@ -42,6 +42,9 @@ public:
             }
             response.set_content("{}", "application/json");
         });
+        // One request per connection: a client that keeps its connection open must not hold
+        // the server's stop for its keep-alive wait.
+        _server.set_keep_alive_max_count(1);
         _port = _server.bind_to_any_port("127.0.0.1");
         _thread = std::thread([this] { _server.listen_after_bind(); });
         // A stop before the accept loop runs would be lost: wait for the loop to start.

@@ -67,7 +67,8 @@ void ComManager::OnApplicationQuit() {
     SendPlayTime();
 }
 
-void ComManager::OnDestroy() {
+// Also at a scene's teardown, which destroys components without callbacks.
+ComManager::~ComManager() {
     if (g_comManager == this) g_comManager = nullptr;
 }
 

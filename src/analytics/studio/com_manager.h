@@ -38,9 +38,9 @@ public:
     // id when the install has none.
     void Init(std::shared_ptr<const StudioService> service);
 
+    ~ComManager() override;
     void OnApplicationFocus(bool focused) override;
     void OnApplicationQuit() override;
-    void OnDestroy() override;
 
     static ComManager* Instance();
     const SendData& sendData() const { return _sendData; }

@@ -38,7 +38,8 @@ void TavloAnalyticsManager::OnApplicationQuit() {
     TavloInGameEventManager::ForceAllEventsToFinish("OnApplicationQuit", "From ComManager");
 }
 
-void TavloAnalyticsManager::OnDestroy() {
+// Also at a scene's teardown, which destroys components without callbacks.
+TavloAnalyticsManager::~TavloAnalyticsManager() {
     if (g_sendingManager != this) return;
     g_sendingManager = nullptr;
     TavloInGameEventManager::SetBatchSender(nullptr);

@@ -18,8 +18,8 @@ public:
     // starts the loop.
     void Init(std::shared_ptr<const StudioService> service);
 
+    ~TavloAnalyticsManager() override;
     void OnApplicationQuit() override;
-    void OnDestroy() override;
 
     // The manager whose loop runs, or null.
     static TavloAnalyticsManager* Instance();
