@@ -22,6 +22,8 @@
 #include "race/racers/racer_ball_template.h"
 #include "bonus/templates/bonus_templates.h"
 #include "content/track/track_content.h"
+#include "track/collectables/collectable_template.h"
+#include "cosmetics/controllers/ball_cosmetics.h"
 #include "cosmetics/looks/cosmetic_looks.h"
 #include "cosmetics/manager/cosmetic_manager.h"
 #include "content/upgrades/coin_content.h"
@@ -129,6 +131,7 @@ void RegisterGameContent() {
                                                             platform::Transform* parent) -> platform::GameObject& {
             platform::GameObject& root = dressed(scene, parent);
             AddTrackAbilitiesToPlayerBall(root);
+            AddCosmeticsToPlayerBall(root);
             AddRacerContactToPlayerBall(root);
             // The ball's particle effects spawn under the ball itself.
             if (auto* ball = root.GetComponentInChildren<PlayerManager>(true)) {
@@ -149,6 +152,7 @@ void RegisterGameContent() {
         RegisterCosmeticTemplates(*cosmetics.value());
     }
     RemoteUserInterface::InstallForLevels();
+    SetCollectableDressing(AddCosmeticLookToCollectable);
     // The ball reads its start level and shields from the upgrade values.
     UpgradeValuesForPlayer::Install();
     ProcessLevelCatalog() = LoadLevelCatalog(DefaultLevelsFolder());

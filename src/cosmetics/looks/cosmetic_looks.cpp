@@ -17,6 +17,8 @@ constexpr glm::vec4 kPlainBallColor{0.2f, 0.55f, 1.0f, 1.0f};
 // The store shows an accessory 1.2 times larger, one unit up: its ball is moved back down.
 constexpr float kAccessoryPreviewScale = 1.2f;
 constexpr float kAccessoryPreviewLift = 1.0f;
+// A flat streak on the road behind the ball.
+constexpr glm::vec3 kTrailScale{0.22f, 0.03f, 1.1f};
 
 const platform::MeshRef& MeshOf(CosmeticShape shape) {
     switch (shape) {
@@ -64,10 +66,11 @@ platform::GameObject& BuildWornCostume(platform::Scene& scene, platform::Transfo
     for (int k = 0; k < costume.ringCount; ++k) object.evolationRing.emplace_back(&Ring(scene, root.transform(), costume, k));
     platform::GameObject& trail = TrackParts::AddVisual(
         scene, root.transform(), "Trail", TrackParts::UnitSphere(),
-        TrackParts::SharedMaterial(ColourName(costume.trailColor, glm::vec3(0.0f)), costume.trailColor),
-        glm::vec3(0.0f, -0.1f, -0.75f), glm::vec3(0.45f, 0.3f, 0.9f));
+        TrackParts::SharedMaterial(ColourName(costume.trailColor * glm::vec4(1, 1, 1, 0.6f), glm::vec3(0.0f)),
+                                   costume.trailColor * glm::vec4(1, 1, 1, 0.6f)),
+        glm::vec3(0.0f, -0.46f, -0.9f), kTrailScale);
     object.trailTransform.Reset(&trail);
-    object.targetTrailScale = glm::vec3(0.45f, 0.3f, 0.9f);
+    object.targetTrailScale = kTrailScale;
     return root;
 }
 

@@ -82,7 +82,16 @@ platform::GameObject& BuildCollectableOnRoad(const Content::LevelObjectBuild& bu
     return root;
 }
 
+std::function<void(platform::GameObject&)>& CollectableDressing() {
+    static std::function<void(platform::GameObject&)> dressing;
+    return dressing;
+}
+
 }  // namespace
+
+void SetCollectableDressing(std::function<void(platform::GameObject& root)> dressing) {
+    CollectableDressing() = std::move(dressing);
+}
 
 platform::GameObject& BuildCollectable(platform::Scene& scene, platform::Transform* parent, int amount,
                                        bool forSideRoad) {
@@ -110,6 +119,7 @@ platform::GameObject& BuildCollectable(platform::Scene& scene, platform::Transfo
     pickup.forSideRoad = forSideRoad;
     pickup.playerDetector = &detector;
     pickup.particleList.emplace_back(&burst);
+    if (const auto& dressing = CollectableDressing()) dressing(root);
     return root;
 }
 

@@ -12,6 +12,8 @@
 // are clamped by the pickup: 0 gives 1, 25 gives 10). A pickup placed on a side road is marked
 // forSideRoad.
 
+#include <functional>
+
 #include "platform/scene/scene.h"
 
 namespace Game {
@@ -32,5 +34,9 @@ platform::GameObject& BuildCollectable(platform::Scene& scene, platform::Transfo
 
 // Registers the template and the level object kind (once per process; later calls re-register).
 void RegisterCollectableKinds();
+
+// Called with the root of every pickup built from now on, before its components wake (the
+// worn costume's collectable look is added this way). Empty: nothing is added.
+void SetCollectableDressing(std::function<void(platform::GameObject& root)> dressing);
 
 }  // namespace Game

@@ -1,0 +1,105 @@
+// The worn cosmetics on the player's ball and on the track's pickups, in the game scene.
+
+#include <gtest/gtest.h>
+
+#include "cosmetics/manager/cosmetic_manager.h"
+#include "cosmetics/objects/cosmetic_object.h"
+#include "player/player_manager.h"
+#include "shell/game/game_test_fixture.h"
+#include "track/collectables/collectable_controller.h"
+
+namespace {
+
+platform::GameObject* Find(platform::GameObject& root, std::string_view name) {
+    if (root.name() == name) return &root;
+    for (platform::Transform* child : root.transform().children())
+        if (platform::GameObject* found = Find(child->gameObject(), name)) return found;
+    return nullptr;
+}
+
+std::string OnlyChild(platform::GameObject* parent) {
+    if (!parent) return "<no parent>";
+    std::string names;
+    for (platform::Transform* child : parent->transform().children()) {
+        if (child->gameObject().activeSelf()) names += (names.empty() ? "" : ",") + child->gameObject().name();
+    }
+    return names;
+}
+
+class BallCosmeticsTest : public testing_support::GameSceneTest {
+protected:
+    void Start() {
+        gm = &StartGame();
+        runtime->StepFrames(20);
+        cosmetics = runtime->scene().FindFirst<Game::CosmeticManager>();
+        ball = Game::PlayerManager::Instance() ? &Game::PlayerManager::Instance()->gameObject() : nullptr;
+        ASSERT_TRUE(cosmetics && ball);
+    }
+    platform::GameObject* BallRoot() const {
+        platform::GameObject* root = ball;
+        while (root->transform().parent()) root = &root->transform().parent()->gameObject();
+        return root;
+    }
+
+    Game::GameManager* gm = nullptr;
+    Game::CosmeticManager* cosmetics = nullptr;
+    platform::GameObject* ball = nullptr;
+};
+
+TEST_F(BallCosmeticsTest, TheWornCostumeAndAccessoryAreOnTheBallAndFollowChanges) {
+    Start();
+    platform::GameObject* costumeRoot = Find(*BallRoot(), "CostumeRoot");
+    platform::GameObject* accessoryRoot = Find(*BallRoot(), "AccessoryRoot");
+    EXPECT_EQ(OnlyChild(costumeRoot), "Cosmetic/Classic");
+    EXPECT_EQ(OnlyChild(accessoryRoot), "") << "the default accessory is an empty slot";
+
+    auto ruby = cosmetics->GetSpecificCostumeData("Ruby");
+    cosmetics->PurchaseCostume(*ruby);
+    cosmetics->ChangeCurrentCostume("Ruby");
+    auto hat = cosmetics->GetSpesificAccessoryData("TopHat");
+    cosmetics->PurchaseAccessory(*hat);
+    cosmetics->ChangeCurrentAccessory("TopHat");
+    runtime->StepFrames(2);
+    EXPECT_EQ(OnlyChild(costumeRoot), "Cosmetic/Ruby");
+    EXPECT_EQ(OnlyChild(accessoryRoot), "Cosmetic/TopHat");
+    EXPECT_NE(Find(*BallRoot(), "Trail"), nullptr) << "the costume's trail is carried";
+
+    cosmetics->ChangeCurrentAccessory("NoAccessory");
+    runtime->StepFrames(2);
+    EXPECT_EQ(OnlyChild(accessoryRoot), "") << "taking the hat off empties the slot";
+}
+
+TEST_F(BallCosmeticsTest, EvolutionRingsShowOneByOneAsTheBallGrows) {
+    Start();
+    platform::GameObject* worn = Find(*BallRoot(), "Cosmetic/Classic");
+    ASSERT_NE(worn, nullptr);
+    auto* costume = worn->GetComponent<Game::CostumeObject>();
+    ASSERT_NE(costume, nullptr);
+    const auto shown = [&] {
+        int count = 0;
+        for (const auto& ring : costume->evolationRing) count += ring && ring->activeSelf() ? 1 : 0;
+        return count;
+    };
+    const float minScale = costume->MinPlayerScaleAmount();
+    const float step = costume->PerScaleEvolutionRing();
+    costume->OnScaleChanged(minScale);
+    EXPECT_EQ(shown(), 0);
+    const int rings = static_cast<int>(costume->evolationRing.size());
+    ASSERT_GE(rings, 2);
+    costume->OnScaleChanged(step + 0.6f * minScale + 0.001f);
+    EXPECT_EQ(shown(), 1);
+    costume->OnScaleChanged(costume->MaxPlayerScaleAmount() + 1.0f);
+    EXPECT_EQ(shown(), rings);
+}
+
+TEST_F(BallCosmeticsTest, PickupsWearTheCostumesCollectableLook) {
+    Start();
+    int dressed = 0;
+    for (Game::CollectableController* pickup : runtime->scene().FindAll<Game::CollectableController>()) {
+        platform::GameObject* gem = Find(pickup->gameObject(), "Gem");
+        if (gem && Find(*gem, "CosmeticCollectable/Classic")) ++dressed;
+    }
+    EXPECT_GT(dressed, 0);
+}
+
+}  // namespace
