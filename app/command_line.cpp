@@ -19,6 +19,9 @@ ParseResult Parse(int argc, char** argv) {
                    "Write the frame after --frames N (default 1) as a PNG file and exit (needs a window; "
                    "works with SDL_VIDEODRIVER=offscreen)");
     cli.add_flag("--autoplay", options.autoplay, "Let the built-in bot play (through the same touches a finger makes)");
+    cli.add_flag("--intro", options.intro,
+                 "Show the logo and loading scenes before the game (a normal windowed start shows them; "
+                 "--headless and --screenshot runs skip them unless this is given)");
     cli.add_option("--ads", options.ads,
                    "Outcome of every rewarded advertisement: finished, skipped, failed or unavailable (then no "
                    "interstitial is ready either); default finished headless and with --autoplay, else the player "

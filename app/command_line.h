@@ -15,6 +15,7 @@ struct Options {
     std::optional<int32_t> frames;  // stop after this many frames
     std::string screenshot;         // write the frame after `frames` as PNG and exit
     bool autoplay = false;          // the built-in bot plays
+    bool intro = false;             // show the logo and loading scenes whatever the run
     std::string botSpend = "cheapest";  // the bot's spending: "cheapest" or "none"
     std::optional<int32_t> levels;  // stop after this many levels have ended
     std::string report;             // one JSON line per ended level

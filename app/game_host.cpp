@@ -7,6 +7,7 @@
 #include <string>
 
 #include "content/scenes/game_scene.h"
+#include "content/scenes/intro_scenes.h"
 #include "content/scenes/race_content.h"
 #include "race/modes/game_mode_manager.h"
 #include "content/scenes/game_systems.h"
@@ -203,10 +204,18 @@ int RunGame(const Options& options) {
         if (options.mode == "race") {
             Game::Content::EnterRaceAtStart(runtime.scene(), Game::Content::kGameSceneName);
             runtime.sceneLoader().LoadSceneNow(Game::Content::kRaceSceneName);
+        } else if (options.intro || (window && options.screenshot.empty())) {
+            // The logo and loading scenes first; the report follows the game scene once it is built.
+            runtime.sceneLoader().OnSceneLoaded.Subscribe([&reporting, &runtime](const std::string& name) {
+                if (name == Game::Content::kGameSceneName && !reporting.attached()) reporting.Attach(runtime.scene());
+            });
+            runtime.sceneLoader().LoadSceneNow(Game::Content::kLogoSceneName);
         } else {
             runtime.sceneLoader().LoadSceneNow(Game::Content::kGameSceneName);
         }
-        reporting.Attach(runtime.scene());
+        if (!reporting.attached() && runtime.sceneLoader().activeSceneName() != Game::Content::kLogoSceneName) {
+            reporting.Attach(runtime.scene());
+        }
         if (autoplay) Game::AddAutoplayBot(runtime.scene()).spend = *Game::ParseBotSpend(options.botSpend);
         result = renderer ? RunWindowed(runtime, *window, *renderer, limits) : RunHeadless(runtime, limits);
         reporting.Finish();

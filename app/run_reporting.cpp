@@ -22,6 +22,8 @@ bool RunReporting::Open(std::string& error) {
 }
 
 void RunReporting::Attach(platform::Scene& scene) {
+    if (_attached) return;
+    _attached = true;
     auto& recorder = scene.CreateGameObject("RunRecorder").AddComponent<Game::RunRecorder>();
     _recorder.Reset(&recorder);
     _subscription = recorder.OnLineClosed.SubscribeScoped([this](const Game::LevelReport& r) { OnLineClosed(r); });

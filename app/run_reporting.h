@@ -29,7 +29,9 @@ public:
 
     // Returns false (with `error`) when the report file cannot be opened.
     bool Open(std::string& error);
+    // Records the game scene `scene` (once; later calls do nothing).
     void Attach(platform::Scene& scene);
+    bool attached() const { return _attached; }
     // Closes the line of a level that ended and was not left yet (call before the scene goes).
     void Finish();
     void PrintSummary() const;
@@ -42,6 +44,7 @@ private:
     void OnLineClosed(const Game::LevelReport& report);
 
     std::string _reportFile;
+    bool _attached = false;
     std::optional<int> _levelLimit;
     std::ofstream _out;
     bool _writeFailed = false;

@@ -56,13 +56,13 @@ TEST(SoundOutput, EffectsAndMusicSoundAndBothSwitchesOffAreSilent) {
     struct Case {
         const char* what;
         std::string settings;
-        int seconds;  // long enough for the ball to meet the first pickups and obstacles
+        int seconds;  // past the logo and loading scenes (3 s), long enough to meet the first pickups
         bool audible;
     };
     const Case cases[] = {
-        {"fresh install: effects, music off", "", 8, true},
-        {"music only", R"({"TavloPlayerSound":1,"TavloPlayerMusicNew":0})", 2, true},
-        {"sound and music off", R"({"TavloPlayerSound":1,"TavloPlayerMusicNew":1})", 8, false},
+        {"fresh install: effects, music off", "", 11, true},
+        {"music only", R"({"TavloPlayerSound":1,"TavloPlayerMusicNew":0})", 5, true},
+        {"sound and music off", R"({"TavloPlayerSound":1,"TavloPlayerMusicNew":1})", 11, false},
     };
     for (const Case& c : cases) {
         testing_support::TempFolder folder;

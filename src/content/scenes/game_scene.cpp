@@ -11,6 +11,7 @@
 #include "content/analytics/publisher_game_link.h"
 #include "content/audio/game_sounds.h"
 #include "content/effects/particle_effects.h"
+#include "content/scenes/intro_scenes.h"
 #include "levels/level_catalog.h"
 #include "levels/level_templates.h"
 #include "platform/core/errors.h"
@@ -124,6 +125,8 @@ void RegisterGameContent() {
     static bool registered = false;
     if (registered) return;
     registered = true;
+    // The logo and loading scenes come first in the build order.
+    RegisterIntroScenes();
     // The player holder of every level creates its ball from this template.
     platform::Templates::Register(
         kPlayerBallTemplateName,

@@ -4,6 +4,7 @@
 
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene_loader.h"
+#include "platform/scene/templates.h"
 #include "platform/ui/ui_factory.h"
 #include "race/level/race_counter.h"
 #include "race/level/race_kinds.h"
@@ -11,6 +12,9 @@
 #include "race/modes/game_mode_loading_screen.h"
 #include "race/modes/game_mode_manager.h"
 #include "race/modes/game_mode_ui.h"
+#include "presentation/particles/particle_manager.h"
+#include "race/racers/npc_player_holder.h"
+#include "race/racers/npc_player_manager.h"
 #include "race/racers/racer_ball_template.h"
 #include "shell/ui/level_screen_style.h"
 #include "shell/ui/level_screen_widgets.h"
@@ -53,6 +57,15 @@ void RegisterRaceContent() {
     static bool registered = false;
     if (registered) return;
     registered = true;
+    // Racers spawn their particle effects like the player's ball.
+    platform::Templates::Register(kRacerBallTemplateName, [](platform::Scene& scene, platform::Transform* parent)
+                                                              -> platform::GameObject& {
+        platform::GameObject& root = BuildRacerBall(scene, parent);
+        if (auto* racer = root.GetComponentInChildren<NpcPlayerManager>(true)) {
+            racer->gameObject().AddComponent<ParticleManager>();
+        }
+        return root;
+    });
     RegisterRacerBallTemplate();
     RegisterRaceKinds();
     platform::SceneLoader::Register(kGameModeLoadingSceneName, BuildLoadingScene);
