@@ -90,8 +90,6 @@ glm::vec3 CoinSpawner::TargetPosition() const {
 void CoinSpawner::SpawnCoins(const glm::vec3& worldPos, int coinParticleCount, int overwriteValuePerCoin,
                              bool useWorldPos, bool useGravity, bool useRandom) {
     if (coinParticleCount <= 0) return;
-    PoolManager* pool = TavloCore::Singleton::Get<PoolManager>();
-    if (!pool) return;
     glm::vec3 start(0.0f);
     if (useWorldPos) {
         if (const platform::Camera* camera = platform::Camera::main()) {
@@ -102,21 +100,33 @@ void CoinSpawner::SpawnCoins(const glm::vec3& worldPos, int coinParticleCount, i
     }
     if (useRandom) {
         platform::RandomSource& random = platform::RandomSource::Default();
-        const glm::vec2 size = platform::ui::UiSystem::CurrentScreenSize() / ScaleOf(transform(), platform::ui::UiSystem::CurrentScreenSize());
+        const glm::vec2 screen = platform::ui::UiSystem::CurrentScreenSize();
+        const glm::vec2 size = screen / ScaleOf(transform(), screen);
         glm::vec2 disc;
         do {
             disc = {random.RangeFloat(-1.0f, 1.0f), random.RangeFloat(-1.0f, 1.0f)};
         } while (glm::dot(disc, disc) > 1.0f);
         start += glm::vec3(disc * size, 0.0f);
     }
+    Burst(start, coinParticleCount, overwriteValuePerCoin == -1 ? 1 : overwriteValuePerCoin, useGravity);
+}
+
+void CoinSpawner::SpawnCoinsFromScreen(glm::vec2 screenPixels, int coinParticleCount, int valuePerCoin,
+                                       bool useGravity) {
+    if (coinParticleCount <= 0) return;
+    Burst(FromScreen(screenPixels), coinParticleCount, valuePerCoin, useGravity);
+}
+
+void CoinSpawner::Burst(glm::vec3 start, int count, int valuePerCoin, bool useGravity) {
+    PoolManager* pool = TavloCore::Singleton::Get<PoolManager>();
+    if (!pool) return;
     const glm::vec3 target = TargetPosition();
-    const int value = overwriteValuePerCoin == -1 ? 1 : overwriteValuePerCoin;
     std::erase_if(_flying, [](const platform::Ref<Coin>& c) { return !c || !c->Flying(); });
-    for (int i = 0; i < coinParticleCount; ++i) {
+    for (int i = 0; i < count; ++i) {
         Coin* coin = pool->GetObject<Coin>();
         if (!coin) return;
         coin->transform().SetParent(&transform(), false);
-        coin->Build(start, target, value, false, pool, useGravity, [this](int amount) { IncreaseScore(amount); },
+        coin->Build(start, target, valuePerCoin, false, pool, useGravity, [this](int amount) { IncreaseScore(amount); },
                     _coinSprite);
         _flying.emplace_back(coin);
     }

@@ -57,6 +57,9 @@ public:
 
     void SpawnCoins(const glm::vec3& worldPos, int coinParticleCount, int overwriteValuePerCoin = -1,
                     bool useWorldPos = true, bool useGravity = true, bool useRandom = false) override;
+    // A burst from a screen point (pixels, origin bottom-left), no world projection.
+    void SpawnCoinsFromScreen(glm::vec2 screenPixels, int coinParticleCount, int valuePerCoin,
+                              bool useGravity = true);
     // The race finish's burst: `count` coins of value 0 from `worldPosition`.
     void SpawnCoins(const glm::vec3& worldPosition, int count) override;
     void IncreaseScore(int amount);
@@ -68,6 +71,7 @@ private:
     // The point of `screenPixels` in the spawner's units (reference units from the centre).
     glm::vec3 FromScreen(glm::vec2 screenPixels) const;
     glm::vec3 TargetPosition() const;
+    void Burst(glm::vec3 start, int count, int valuePerCoin, bool useGravity);
 
     std::string _coinSprite;
     std::vector<platform::Ref<Coin>> _flying;
