@@ -22,6 +22,24 @@ constexpr int kSortingOrder = 10;  // above the level screens, below the fader
 constexpr float kZoneWidth = 180.0f;
 constexpr float kZoneHeight = 96.0f;
 
+// Keeps the panel clear of the screen it shares: below the win card, or, while the end-reward
+// progress display stands in for the win panel, between its card and its next button.
+class SpinWheelPlacement : public platform::Component {
+public:
+    platform::Ref<platform::ui::RectTransform> panel;
+    platform::Ref<UIManager> ui;
+    float belowWinCardY = 190.0f;
+    float aboveProgressNextY = 520.0f;
+
+    void LateUpdate() override {
+        platform::ui::RectTransform* rect = panel.get();
+        const UIManager* screens = ui.get();
+        if (!rect || !screens || !rect->gameObject().activeSelf()) return;
+        const float y = screens->progressDisplayVisible() ? aboveProgressNextY : belowWinCardY;
+        if (rect->anchoredPosition().y != y) rect->SetAnchoredPosition({rect->anchoredPosition().x, y});
+    }
+};
+
 struct Zone {
     const char* label;
     glm::vec4 colour;
@@ -69,6 +87,9 @@ SpinController& BuildSpinWheel(UIManager& ui) {
     controller.claimTextField.Reset(&claim);
     controller.ui.Reset(&ui);
     controller.pointerTravel = 2.5f * kZoneWidth;
+    auto& placement = canvas.gameObject().AddComponent<SpinWheelPlacement>();
+    placement.panel.Reset(&panel);
+    placement.ui.Reset(&ui);
     panel.gameObject().SetActive(false);
     ui.spinController.Reset(&controller);
     return controller;

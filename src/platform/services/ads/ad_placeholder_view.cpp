@@ -48,10 +48,10 @@ bool AdPlaceholderView::EnsureBuilt() {
     ui::AddImage(card, kDim);  // takes every touch while the card shows
     ui::RectTransform& face = Element(card.transform(), "Card", {0.5f, 0.5f}, {0, 0}, {860, 1100});
     ui::AddImage(face, kCard, 48);
-    _title = &ui::AddText(Element(face.transform(), "Title", {0.5f, 1.0f}, {0, -90}, {780, 120}), "", 72, kInk, true);
-    _subtitle = &ui::AddText(Element(face.transform(), "Placement", {0.5f, 1.0f}, {0, -220}, {780, 80}), "", 44, kMuted);
+    _title = &ui::AddText(Element(face.transform(), "Title", {0.5f, 1.0f}, {0, -220}, {780, 120}), "", 64, kInk, true);
+    _subtitle = &ui::AddText(Element(face.transform(), "Placement", {0.5f, 1.0f}, {0, -340}, {780, 80}), "", 44, kMuted);
     _countdown =
-        &ui::AddText(Element(face.transform(), "Countdown", {0.5f, 0.5f}, {0, 0}, {600, 260}), "", 220, kInk, true);
+        &ui::AddText(Element(face.transform(), "Countdown", {0.5f, 0.5f}, {0, -120}, {600, 260}), "", 220, kInk, true);
     ui::RectTransform& close = Element(face.transform(), "AdCloseButton", {1.0f, 1.0f}, {-30, -30}, {170, 130});
     ui::AddImage(close, kClose, 65);
     _closeCaption =
