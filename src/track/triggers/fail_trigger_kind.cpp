@@ -1,20 +1,12 @@
 #include "track/triggers/fail_trigger_kind.h"
 
-#include <string>
-
-#include "platform/core/errors.h"
-#include "platform/physics/box_collider.h"
-#include "platform/scene/templates.h"
-#include "track/helpers/level_kind.h"
-#include "track/helpers/track_object_parts.h"
 #include "track/triggers/fail_trigger.h"
+#include "track/triggers/trigger_volume_kind.h"
 
 namespace Game {
 namespace {
 
-using Content::LevelObjectBuild;
 using Content::LevelValues;
-using platform::GameObject;
 using V = FailTriggerTemplateValues;
 
 struct FailConfig {
@@ -35,32 +27,13 @@ void SizeVolume(platform::BoxCollider& box, const FailConfig& config) {
     box.SetSize({config.width, config.depth, config.length});
 }
 
-GameObject& BuildTemplate(platform::Scene& scene, platform::Transform* parent) {
-    GameObject& root = scene.CreateGameObject(V::kTemplateName, parent);
-    PlayerDetector& detector =
-        TrackParts::AddDetector(scene, root.transform(), glm::vec3(0.0f), glm::vec3(1.0f), nullptr);
-    SizeVolume(*detector.GetComponent<platform::BoxCollider>(), FailConfig{});
-    root.AddComponent<FailTrigger>().detector = &detector;
-    return root;
-}
-
-GameObject& Build(const LevelObjectBuild& build, const FailConfig& config) {
-    GameObject* root = platform::Templates::Instantiate(V::kTemplateName, &build.parent);
-    if (!root) throw platform::FatalError(std::string("the template ") + V::kTemplateName + " is missing");
-    TrackParts::AttachToTrack(*root, build.PlaceOnRoad(*root));
-    SizeVolume(*root->GetComponentInChildren<platform::BoxCollider>(true), config);
-    return *root;
-}
-
 }  // namespace
 
 void RegisterFailTriggerKind() {
     static bool registered = false;
     if (registered) return;
     registered = true;
-    if (!platform::Templates::Has(V::kTemplateName))
-        platform::Templates::Register(V::kTemplateName, BuildTemplate);
-    TrackParts::RegisterLevelKind<FailConfig>("failTrigger", Read, Build);
+    TrackParts::RegisterTriggerVolumeKind<FailTrigger, FailConfig>(V::kTemplateName, "failTrigger", Read, SizeVolume);
 }
 
 }  // namespace Game
