@@ -35,6 +35,7 @@
 #include "platform/scene/templates.h"
 #include "player/presentation/view/player_ball_presentation.h"
 #include "presentation/camera/camera_rig.h"
+#include "presentation/effects/floating_text_manager.h"
 #include "presentation/feedback/game_feedback.h"
 #include "presentation/particles/particle_manager.h"
 #include "player/player_manager.h"
@@ -84,6 +85,7 @@ void BuildScene(platform::Scene& scene, bool raceScene) {
     AddCoinPool(AddManager<PoolManager>(scene, "PoolManager"));
     AddManager<HapticManager>(scene, "HapticManager");
     AddManager<GameFeedback>(scene, "GameFeedback");
+    AddManager<FloatingTextManager>(scene, "FloatingTextManager");
     AddManager<ScoreManager>(scene, "ScoreManager");
     AddManager<UpgradeManager>(scene, "UpgradeManager");
     AddManager<InputManager>(scene, "InputManager");
