@@ -31,6 +31,7 @@
 #include "content/upgrades/start_upgrade_content.h"
 #include "cosmetics/store/remote_user_interface.h"
 #include "cosmetics/store/store_screen.h"
+#include "upgrades/start/start_upgrade_manager.h"
 #include "upgrades/values/upgrade_values_for_player.h"
 #include "platform/scene/templates.h"
 #include "player/presentation/view/player_ball_presentation.h"
@@ -100,14 +101,15 @@ void BuildScene(platform::Scene& scene, bool raceScene) {
     if (raceScene) AddRaceScenePieces(scene, catalog->raceLevelList, ui);
     // Kept across scene loads: a later game scene's manager removes itself.
     AddManager<AdsManager>(scene, "AdsManager").appKey = LoadAdsAppKey();
-    BuildStartUpgradePanel(scene);
+    StartUpgradeManager& startPanel = BuildStartUpgradePanel(scene);
     BuildCoinLayer(scene);
     auto& looks = AddManager<RemoteMaterialChanger>(scene, "RemoteMaterialChanger");
     looks.randomLooks = catalog->randomLooks;
     FillPreparedLooks(looks);
     gameManager.remoteMaterialChanger = &looks;
     ui.endRewardSource.Reset(&AddManager<CosmeticManager>(scene, "CosmeticManager"));
-    BuildStore(scene);
+    StoreUIManager& store = BuildStore(scene);
+    startPanel.FollowStore(store.OnStoreOpen, store.OnStoreClose);
     AddManager<TavloPlatformManager>(scene, "TavloPlatformManager");
     CreateCameraRig(scene);
     AddSceneView(scene);

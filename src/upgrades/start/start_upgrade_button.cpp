@@ -9,6 +9,7 @@
 #include "platform/services/analytics/analytics_log.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
+#include "presentation/effects/play_fx.h"
 #include "shell/level/level_game_manager.h"
 #include "shell/locator/singleton.h"
 #include "shell/score/score_manager.h"
@@ -201,6 +202,7 @@ void StartUpgradeButton::Upgrade(int value) {
     }
     _currentUpgrade->Upgrade(value);
     RefreshTexts();
+    PlayFx::ButtonPurchase();
     if (ILevelGameManager* gm = ILevelGameManager::Find()) gm->SaveRecord();
     UpgradeValues::FireOnStartUpgradePurchased();
     SendPurchaseEvent("start_upgrade_purchased");

@@ -37,6 +37,11 @@ void StartUpgradeManager::OnDisable() {
     _moneyLinks.clear();
 }
 
+void StartUpgradeManager::FollowStore(platform::Event<>& storeOpened, platform::Event<>& storeClosed) {
+    _storeOpened = storeOpened.SubscribeScoped([this] { Close(); });
+    _storeClosed = storeClosed.SubscribeScoped([this] { Open(); });
+}
+
 void StartUpgradeManager::Open() {
     platform::GameObject* root = mainRoot.get();
     for (const platform::Ref<StartUpgradeButton>& ref : endUpgradeButtonList) {

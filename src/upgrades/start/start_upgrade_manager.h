@@ -8,7 +8,7 @@
 //             "v1_start_upgrade_show_level_number" (default 2) on; below it the panel stays
 //             hidden (the buttons are still built, so their values are published)
 //   Close()   (the first touch; the store opening) hides the panel and stops following
-//             the money
+//             the money; the store's closing opens it again (FollowStore)
 // The end upgrades' buttons (endUpgradeButtonList: Shield, Power, shown by the end-upgrade
 // choice popup) are built on Open as well, so their saved levels take effect in every level
 // (shields on the ball, free power walls) whether or not the popup shows.
@@ -46,6 +46,10 @@ public:
     void InstantUpgradeIncome(int increaseLevel) { InstantUpgrade(StartTypes::Income, increaseLevel); }
     bool IsOpen() const { return _open; }
 
+    // The panel makes way for the store: closed when `storeOpened` is raised, opened again
+    // when `storeClosed` is (the events of the scene's store).
+    void FollowStore(platform::Event<>& storeOpened, platform::Event<>& storeClosed);
+
     // ILevelUpgrades.
     void OpenStartUpgradePanel() override { Open(); }
     void CloseStartUpgradePanel() override { Close(); }
@@ -57,6 +61,8 @@ private:
 
     bool _open = false;
     std::vector<platform::ScopedSubscription> _moneyLinks;
+    platform::ScopedSubscription _storeOpened;
+    platform::ScopedSubscription _storeClosed;
 };
 
 }  // namespace Game

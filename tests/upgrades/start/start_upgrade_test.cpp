@@ -10,6 +10,7 @@
 
 #include "ads/ad_counters.h"
 #include "ads/ads_manager.h"
+#include "cosmetics/store/store_ui_manager.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/text.h"
 #include "player/player_manager.h"
@@ -291,6 +292,23 @@ TEST_F(StartUpgradeTest, SavedEndUpgradesTakeEffectAndABoughtShieldReachesTheBal
     EXPECT_EQ(raised, 1);
     EXPECT_EQ(gm.ActiveSaveData.endUpgradeShieldLevel, 4);
     EXPECT_EQ(player->ShieldCountForLevelEnd(), 4);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StartUpgradeTest, ThePanelMakesWayForTheStore) {
+    StartAt(2, 0);
+    ASSERT_TRUE(Panel().mainRoot->activeSelf());
+    Game::StoreUIManager* store = Game::StoreUIManager::Instance();
+    ASSERT_NE(store, nullptr);
+    store->OpenStore();
+    runtime->StepFrames(2);
+    EXPECT_FALSE(Panel().mainRoot->activeSelf());
+    store->CloseStore();
+    runtime->StepFrames(2);
+    EXPECT_TRUE(Panel().mainRoot->activeSelf()) << "back on the start screen, the panel is back";
 }
 
 }  // namespace
