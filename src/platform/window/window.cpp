@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/core/log.h"
+#include "platform/window/x11_connection_watch.h"
 
 namespace platform {
 
@@ -99,17 +100,38 @@ WindowOpenResult Window::TryOpen(const WindowOptions& options) {
         SDL_GL_SetSwapInterval(0);
     }
     window->RefreshSize();
+    window->_x11 = X11ConnectionWatch::Watch(window->_window);
     result.window = std::move(window);
     return result;
 }
 
 Window::~Window() {
+    if (_x11 && _x11->connectionBroken()) {
+        // SDL's teardown would wait for the server's answers for ever; the process is closing
+        // and the server has already dropped the window and the context with the connection.
+        return;
+    }
     if (_context) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(_context));
     if (_window) SDL_DestroyWindow(AsSdl(_window));
+    // A window destroyed from outside fails its own teardown: take those errors now.
+    if (_x11) _x11->Settle();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    _x11.reset();
+}
+
+bool Window::Lost() const {
+    return _x11 && _x11->lost();
+}
+
+void Window::RequestCloseIfLost() {
+    if (!Lost() || _quitRequested) return;
+    _quitRequested = true;
+    OnQuitRequested.Raise();
 }
 
 void Window::PumpEvents() {
+    RequestCloseIfLost();
+    if (_x11 && _x11->connectionBroken()) return;  // nothing can be read from the server any more
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) {
@@ -140,10 +162,11 @@ void Window::PumpEvents() {
         }
         OnSdlEvent.Raise(&event);
     }
+    RequestCloseIfLost();  // an X error during the polling
 }
 
 void Window::Present() {
-    SDL_GL_SwapWindow(AsSdl(_window));
+    if (!Lost()) SDL_GL_SwapWindow(AsSdl(_window));
 }
 
 void Window::MakeCurrent() {

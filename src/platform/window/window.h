@@ -11,6 +11,9 @@
 // the step has drawn. PumpEvents raises OnSdlEvent for every polled event (the input link
 // turns them into touches) and keeps quit, focus and size up to date.
 //
+// A window destroyed from outside, or a broken connection to the X server, is a close
+// request too (X11ConnectionWatch): quitRequested() turns true and nothing more is drawn.
+//
 // Units: size() is in window coordinates (SDL's units for mouse events; the UI and input
 // work in these); drawableSize() is in framebuffer pixels (larger on high-density screens).
 // Main thread only. The context stays current on the main thread while the window lives.
@@ -36,6 +39,7 @@ struct WindowOptions {
 };
 
 class Window;
+class X11ConnectionWatch;
 
 struct WindowOpenResult {
     std::unique_ptr<Window> window;  // null when opening failed
@@ -84,6 +88,11 @@ private:
     Window() = default;
     void RefreshSize();
 
+    // True once the window or its display is gone (destroyed or disconnected from outside).
+    bool Lost() const;
+    void RequestCloseIfLost();
+
+    std::unique_ptr<X11ConnectionWatch> _x11;  // null for other video drivers
     void* _window = nullptr;   // SDL_Window*
     void* _context = nullptr;  // SDL_GLContext
     glm::ivec2 _size{0};
