@@ -7,6 +7,7 @@
 #include "bot/race_part.h"
 #include "bot/settings_part.h"
 #include "bot/start_upgrade_part.h"
+#include "bot/store_part.h"
 #include "bot/spin_wheel_part.h"
 #include "bot/screen/screen_points.h"
 #include "input/horizontal_swerve_input_controller.h"
@@ -54,6 +55,7 @@ AutoplayBot& AddAutoplayBot(platform::Scene& scene) {
     bot.AddPart<LevelEndPart>();
     bot.AddPart<SettingsPart>();
     bot.AddPart<StartUpgradePart>();
+    bot.AddPart<StorePart>();
     bot.AddPart<RacePart>();
     return bot;
 }

@@ -12,6 +12,8 @@
 #include "platform/runtime/application.h"
 #include "shell/game/game_test_fixture.h"
 #include "bot/report/run_recorder.h"
+#include "cosmetics/data/cosmetic_encoder.h"
+#include "cosmetics/manager/cosmetic_manager.h"
 #include "shell/save/local_disk_save_manager.h"
 
 namespace {
@@ -100,6 +102,29 @@ TEST_F(AutoplayRun, TwentyLevelsFollowTheLevelOrderAndSaveAfterEveryLevel) {
     }
     EXPECT_GE(wins, 17) << "the bot should win well over 80 % of the first 20 levels";
     EXPECT_TRUE(expected.isRandom) << "20 levels reach the random list";
+
+    // Cosmetics: each level reward up to the last level won is unlocked in the cosmetic save,
+    // the bot's store visits took something, and the worn items are the saved ones.
+    const auto cosmeticSave = Game::CosmeticLocalDiskSaveManager().Load().record;
+    ASSERT_TRUE(cosmeticSave);
+    const auto* cosmetics = runtime->scene().FindFirst<Game::CosmeticManager>();
+    ASSERT_TRUE(cosmetics && cosmetics->Resources());
+    std::string saved;
+    for (const auto& entry : cosmeticSave->CostumeList) saved += entry;
+    for (const auto& entry : cosmeticSave->AccessoryList) saved += entry;
+    const auto entries = Game::CosmeticEncoder::GetCosmeticFlags(saved);
+    const auto expectUnlocked = [&](const Game::CosmeticData& data) {
+        if (!data.endGameReward || data.endGameRewardOrder > gm->ActiveSaveData.levelNumber) return;
+        const Game::CosmeticFlags* entry = entries.Find(data.cosmeticName);
+        ASSERT_NE(entry, nullptr) << data.cosmeticName;
+        EXPECT_TRUE(entry->unlocked) << data.cosmeticName << " is the reward of level " << data.endGameRewardOrder;
+    };
+    for (const auto& costume : cosmetics->Resources()->Costumes().costumeDataList) expectUnlocked(*costume);
+    for (const auto& accessory : cosmetics->Resources()->Accessories().accessoryDataList) expectUnlocked(*accessory);
+    const Game::LevelReport& last = ended.back().report;
+    EXPECT_GT(last.cosmeticsOwned, 2) << "the store visits of levels 5, 10, 15 and 20 took a cosmetic";
+    EXPECT_EQ(last.costume, cosmeticSave->CurrentCostume);
+    EXPECT_EQ(last.accessory, cosmeticSave->CurrentAccessory);
 }
 
 TEST_F(AutoplayRun, AStoppedRunResumesFromTheLastSave) {

@@ -14,6 +14,7 @@ void StoreTab::Initialize(CosmeticManager& cosmetics) {
     if (list.empty() || !buildButton || !itemButtonParent) return;
     for (const auto& data : list) {
         StoreItemButton& button = buildButton(itemButtonParent->transform());
+        button.gameObject().SetName(std::string(kItemButtonPrefix) + data->cosmeticName);
         button.Initialize(data, cosmetics.IsDefault(*data), cosmetics);
         _tabButtonList.emplace_back(&button);
     }

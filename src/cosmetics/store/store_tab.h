@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -28,6 +29,9 @@ class CosmeticManager;
 
 class StoreTab : public platform::Component {
 public:
+    // Item buttons are named this followed by the cosmetic's name.
+    static constexpr std::string_view kItemButtonPrefix = "Item_";
+
     using ButtonBuilder = std::function<StoreItemButton&(platform::Transform& parent)>;
 
     CosmeticType tabCosmeticType = CosmeticType::Costume;
