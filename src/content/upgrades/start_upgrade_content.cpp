@@ -21,6 +21,9 @@ platform::FloatCurve Line(std::initializer_list<std::pair<float, float>> keys) {
     return curve;
 }
 
+// Between the banner along the bottom edge (150 units) and the tutorial hint above it.
+constexpr float kPanelBottom = 162.0f;
+
 ElementLayout Band(float top, float height) {
     return ElementLayout::Pinned({0.5f, 1.0f}, {0.0f, -top}, {380.0f, height});
 }
@@ -35,19 +38,19 @@ StartUpgradeButton& BuildUpgradeButton(platform::Transform& parent, StartTypes t
     auto& upgrade = button.gameObject().AddComponent<StartUpgradeButton>();
     upgrade.startTypes = type;
     upgrade.targetButton.Reset(&button);
-    W::Label(root, "Name", Band(24, 70), title, 58, Style::kWhite);
-    upgrade.upgradeLevelTextField.Reset(&W::Label(root, "LevelText", Band(100, 80), "等级1", 66, Style::kWhite));
-    auto& price = W::Label(root, "PriceText", Band(196, 90), "0$", 76, Style::kWhite);
+    W::Label(root, "Name", Band(14, 50), title, 44, Style::kWhite);
+    upgrade.upgradeLevelTextField.Reset(&W::Label(root, "LevelText", Band(62, 60), "等级1", 52, Style::kWhite));
+    auto& price = W::Label(root, "PriceText", Band(120, 76), "0$", 64, Style::kWhite);
     upgrade.upgradePriceTextField.Reset(&price);
     upgrade.closeOnRewarded.emplace_back(&price.gameObject());
-    auto& ad = W::Label(root, "AdTag", Band(196, 90), "\u25B6 AD", 66, Style::kWhite);
+    auto& ad = W::Label(root, "AdTag", Band(120, 76), "\u25B6 AD", 58, Style::kWhite);
     upgrade.openOnRewarded.emplace_back(&ad.gameObject());
-    auto& extra = W::Label(root, "Extra", Band(-70, 70), "", 56, Style::kInk);
+    auto& extra = W::Label(root, "Extra", Band(-64, 60), "", 50, Style::kInk);
     upgrade.extraRoot.Reset(&extra.gameObject());
     upgrade.extraRewardedTextField.Reset(&extra);
     upgrade.prefixForExtra = "+";
     upgrade.suffixForExtra = "";
-    auto& gift = W::Label(root, "FreeTag", Band(196, 90), "FREE", 76, Style::kGold);
+    auto& gift = W::Label(root, "FreeTag", Band(120, 76), "FREE", 64, Style::kWhite);
     upgrade.freebieObjectsToOpen.emplace_back(&gift.gameObject());
     upgrade.freebieObjectsToClose.emplace_back(&price.gameObject());
     upgrade.enableFreebie = true;
@@ -65,7 +68,7 @@ namespace {
 StartUpgradeButton& BuildStartButton(platform::Transform& panel, StartTypes type, const char* name,
                                      const char* title, float x, const glm::vec4& face, const glm::vec4& lip) {
     return BuildUpgradeButton(panel, type, name, title,
-                              ElementLayout::Pinned({0.5f, 0.0f}, {x, 60.0f}, {400.0f, 330.0f}), face, lip);
+                              ElementLayout::Pinned({0.5f, 0.0f}, {x, kPanelBottom}, {400.0f, 215.0f}), face, lip);
 }
 
 }  // namespace
@@ -96,7 +99,7 @@ StartUpgradeManager& BuildStartUpgradePanel(platform::Scene& scene) {
     panel.gameObject().SetActive(false);
     // The end upgrades wait, hidden, for the end-upgrade choice popup to show them.
     auto& holder = W::Element(canvas.transform(), "EndUpgrades", ElementLayout::Stretch());
-    const ElementLayout endLayout = ElementLayout::Pinned({0.5f, 0.5f}, {0.0f, 0.0f}, {400.0f, 330.0f});
+    const ElementLayout endLayout = ElementLayout::Pinned({0.5f, 0.5f}, {0.0f, 0.0f}, {400.0f, 215.0f});
     manager.endUpgradeButtonList.emplace_back(&BuildUpgradeButton(
         holder.transform(), StartTypes::Shield, "UpgradeShield", "SHIELD", endLayout, Style::kOrange, Style::kOrangeLip));
     manager.endUpgradeButtonList.emplace_back(&BuildUpgradeButton(
