@@ -2,6 +2,7 @@
 
 #include "platform/storage/settings_store.h"
 #include "race/level/race_finish.h"
+#include "race/modes/game_mode_manager.h"
 #include "race/racers/npc_player_holder.h"
 #include "shell/level/base_level_manager.h"
 #include "shell/level/level.h"
@@ -22,9 +23,21 @@
 namespace Game {
 
 void RunRecorder::Start() {
+    gameObject().scene().DontDestroyOnLoad(gameObject());
+    WatchGameScene();
+}
+
+// The managers of the game scene (the main game's or the race's); again after a switch of
+// game mode has loaded the other scene.
+void RunRecorder::WatchGameScene() {
     GameManager* gm = gameObject().scene().FindFirst<GameManager>();
     if (!gm) return;
     _gameManager.Reset(gm);
+    if (GameModeManager* modes = GameModeManager::Instance()) {
+        // A switch of mode leaves the level: its line closes before the other scene loads.
+        _modeChanged = modes->OnGameModeChangedAction.SubscribeScoped([this] { CloseLine(); });
+        _modeReturned = modes->OnReturnedToMainGameAction.SubscribeScoped([this] { CloseLine(); });
+    }
     _beforeLoad = gm->LevelManager->OnBeforeLevelLoad.SubscribeScoped([this] { CloseLine(); });
     _afterLoad = gm->LevelManager->OnAfterLevelLoad.SubscribeScoped([this](const AfterLevelLoadEventArgs&) {
         BeginLevel();
@@ -122,6 +135,7 @@ void RunRecorder::ReadRace() {
 }
 
 void RunRecorder::Update() {
+    if (!_gameManager) WatchGameScene();
     // The ball of a level is created by its holder a frame after the level loads.
     if (_levelOpen && !_watchedPlayer) WatchPlayer();
 }

@@ -1,6 +1,7 @@
 #pragma once
-// RunRecorder: watches a game scene and produces one LevelReport per played level. It lives
-// in the game scene next to the managers.
+// RunRecorder: watches the game scene and produces one LevelReport per played level. It is
+// kept across scene loads and watches the race scene's managers after a switch of game mode
+// (the switch leaves the level: its line closes).
 //
 // A level's line opens when the level has loaded and closes when the level is left: the next
 // level (or a restart of this one) starts loading, or CloseLine is called (the program ends).
@@ -54,6 +55,7 @@ private:
     void WatchBonusStage();
     void ReadSavedUpgrades();
     void ReadRace();
+    void WatchGameScene();
 
     platform::Ref<GameManager> _gameManager;
     platform::Ref<PlayerManager> _watchedPlayer;
@@ -77,6 +79,8 @@ private:
     platform::ScopedSubscription _moneyUp;
     platform::ScopedSubscription _moneyDown;
     std::vector<platform::ScopedSubscription> _bonus;
+    platform::ScopedSubscription _modeChanged;
+    platform::ScopedSubscription _modeReturned;
     platform::ScopedSubscription _spin;
     AdCounters _adsAtOpen;
 };

@@ -72,6 +72,8 @@ public:
     void CloseGameModeButtonsAndPanel() override;
     int ShowLevelNumber() const override { return GameModeShowLevelNumber(); }
     bool InterstitialEnabled() const override { return EnableEnableInter(); }
+    bool SinglePlayEnabled() const override { return EnableSinglePlay(); }
+    void ReturnToMainGame() override { ReturnMainGame(); }
 
     void Awake() override;
     void OnDestroy() override;

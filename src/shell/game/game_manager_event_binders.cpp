@@ -181,8 +181,12 @@ public:
     explicit GameScreenHost(GameManager& gm) : _gm(&gm) {}
     ActiveSaveData* SaveRecord() override { return &_gm->ActiveSaveData; }
     bool IsRandomMode() const override { return _gm->LevelManager->IsRandom(); }
-    // Game modes join with the race mode; until then a race never runs.
-    void ReturnToMainGameAfterSinglePlayRace() override {}
+    void ReturnToMainGameAfterSinglePlayRace() override {
+        const Level* level = TavloCore::Singleton::Get<Level>();
+        if (!level || !level->IsRaceLevel()) return;
+        if (auto* gameModes = FindCollaborator<ILevelGameModes>(); gameModes && gameModes->SinglePlayEnabled())
+            gameModes->ReturnToMainGame();
+    }
     void HandleUIForStartLevel() override {
         if (Level* level = TavloCore::Singleton::Get<Level>()) level->HandleUIForStartLevel();
     }

@@ -122,6 +122,10 @@ public:
     virtual int ShowLevelNumber() const = 0;
     // The level-completed interstitial is asked for after a race win.
     virtual bool InterstitialEnabled() const = 0;
+    // A mode is played once: the win screen's next button returns to the main game.
+    virtual bool SinglePlayEnabled() const = 0;
+    // Leaves the current mode for the main game (a scene load at the end of the frame).
+    virtual void ReturnToMainGame() = 0;
 };
 
 // Race levels (RaceLevelManager). Race numbers are the race index + 1.

@@ -102,6 +102,7 @@ public:
     // Game modes.
     std::string gameModeName;
     int gameModesShowLevelNumber = 1000;
+    bool singlePlayEnabled = false;
     bool interstitialEnabled = false;
     // Race levels.
     Game::LevelMono* raceLevel = nullptr;
@@ -162,6 +163,8 @@ public:
     void CloseGameModeButtonsAndPanel() override { journal.push_back("CloseGameModeButtonsAndPanel"); }
     int ShowLevelNumber() const override { return gameModesShowLevelNumber; }
     bool InterstitialEnabled() const override { return interstitialEnabled; }
+    bool SinglePlayEnabled() const override { return singlePlayEnabled; }
+    void ReturnToMainGame() override { journal.push_back("ReturnToMainGame"); }
 
     Game::LevelMono* LoadRaceLevel(int raceIndex) override {
         journal.push_back("LoadRaceLevel " + std::to_string(raceIndex));
