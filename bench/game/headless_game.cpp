@@ -4,6 +4,8 @@
 #include <stdexcept>
 
 #include "content/scenes/game_scene.h"
+#include "content/scenes/race_content.h"
+#include "shell/level/base_level_manager.h"
 #include "content/scenes/game_systems.h"
 #include "bot/autoplay_bot.h"
 #include "platform/random/random_source.h"
@@ -76,8 +78,21 @@ double HeadlessGame::firstRegistrationSeconds() {
 }
 
 void HeadlessGame::LoadGameScene() {
+    LoadScene(Game::Content::kGameSceneName);
+}
+
+void HeadlessGame::StartRace(int raceIndex) {
+    CreateRuntime();
+    RegisterContent();
+    _settings->SetInt(Game::BaseLevelManager::kRaceLevelKey, raceIndex);
+    Game::Content::EnterRaceAtStart(_runtime->scene(), Game::Content::kGameSceneName);
+    LoadScene(Game::Content::kRaceSceneName);
+    Step();
+}
+
+void HeadlessGame::LoadScene(const char* name) {
     platform::Scene& scene = _runtime->scene();
-    _runtime->sceneLoader().LoadSceneNow(Game::Content::kGameSceneName);
+    _runtime->sceneLoader().LoadSceneNow(name);
     if (!scene.fatalError().empty()) throw std::runtime_error("game start-up failed: " + scene.fatalError());
     _recorder = &scene.CreateGameObject("RunRecorder").AddComponent<Game::RunRecorder>();
     _recorder->OnLevelEnded.Subscribe([this](const Game::LevelReport& report) { _ended = report; });

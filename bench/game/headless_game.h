@@ -40,6 +40,9 @@ public:
     // How long the first RegisterContent() of this process took (0 before it ran).
     static double firstRegistrationSeconds();
     void LoadGameScene();  // the game scene, the run recorder and the bot
+    // Starts as `bouncefold --mode race` does, at race index `raceIndex` (the saved race
+    // progress): the race scene, the run recorder and the bot, one frame run.
+    void StartRace(int raceIndex);
     void Step();
     void Start();
 
@@ -56,6 +59,7 @@ public:
 
 private:
     void StopRuntime();
+    void LoadScene(const char* name);
 
     ScratchFolder _dataFolder;
     std::unique_ptr<platform::SettingsStore> _settings;

@@ -97,13 +97,17 @@ void AddRaceScenePieces(platform::Scene& scene, const std::vector<std::string>& 
     platform::Scene::BuildScope scope(scene);
     auto& canvas = platform::ui::CreateCanvas(scene, "RaceCounterCanvas", &ui.transform(), 40);
     auto& counter = canvas.gameObject().AddComponent<RaceCounter>();
+    // Above the ball, clear of its number.
+    platform::ui::ElementLayout high;
+    high.position = {0.0f, 420.0f};
+    high.size = {800.0f, 420.0f};
     for (const char* text : {"3", "2", "1"}) {
-        auto& label = W::Label(canvas.transform(), std::string("Count ") + text, platform::ui::ElementLayout::Stretch(),
+        auto& label = W::Label(canvas.transform(), std::string("Count ") + text, high,
                                text, 360, Style::kOrange);
         label.gameObject().SetActive(false);
         counter.countsList.emplace_back(&label.gameObject());
     }
-    auto& go = W::Label(canvas.transform(), "StartAlert", platform::ui::ElementLayout::Stretch(), "GO!", 300,
+    auto& go = W::Label(canvas.transform(), "StartAlert", high, "GO!", 300,
                         Style::kGreen);
     go.gameObject().SetActive(false);
     counter.startAlert.Reset(&go.gameObject());

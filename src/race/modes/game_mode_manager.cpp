@@ -60,8 +60,10 @@ void GameModeManager::LoadScene(const std::string& name) {
 }
 
 void GameModeManager::EnterWithoutSceneLoad(std::shared_ptr<const GameModeData> mode) {
+    if (!mode || mode == _currentGameMode) return;
     _currentGameMode = std::move(mode);
     _startTime = platform::Time::time();
+    GameModeAnalytics::Send(GameModeEventKeys::GameModeChanged, {{"game_mode", _currentGameMode->gameModeName}});
 }
 
 void GameModeManager::ChangeGameMode(std::shared_ptr<const GameModeData> targetData) {

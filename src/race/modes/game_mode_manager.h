@@ -44,7 +44,8 @@ public:
     const ActiveGameModesData& GameModesData() const { return activeGameModesData; }
     GameModeUI* GetGameModeUI() const { return gameModeUI.get(); }
     const std::shared_ptr<const GameModeData>& CurrentGameMode() const { return _currentGameMode; }
-    // Makes `mode` current without loading a scene (the run that starts inside a mode).
+    // Makes `mode` current without loading a scene (the run that starts inside a mode): the
+    // start time is taken and "gm_changed" sent as for a switch.
     void EnterWithoutSceneLoad(std::shared_ptr<const GameModeData> mode);
 
     std::string TargetSceneToLoad;

@@ -215,12 +215,15 @@ void BuildGameModeUI(GameModeManager& manager) {
     ui.cardPrefab = kGameModeCardTemplate;
     ui.activeGameModesData = &manager.activeGameModesData;
 
+    // Third row of the corner buttons: the game modes on the right under the money, the
+    // return on the left under the vibration button.
+    const float thirdRowY = Style::kTopRowY - 2.0f * (Style::kIconButtonSize + 24.0f);
     ui.gameModesPanelButton.Reset(&W::LipButton(canvas.transform(), "GameModesButton",
-                                                At({1, 0}, {-200, 620}, {320, 150}), Style::kOrange,
-                                                Style::kOrangeLip, "MODES"));
+                                                At({1, 1}, {-Style::kScreenMargin, thirdRowY}, {300, 130}),
+                                                Style::kOrange, Style::kOrangeLip, "MODES"));
     ui.returnToMainGameButton.Reset(&W::LipButton(canvas.transform(), "ReturnToMainGameButton",
-                                                  At({0, 0}, {200, 620}, {320, 150}), Style::kBlue, Style::kBlueLip,
-                                                  "\u2190 MAIN"));
+                                                  At({0, 1}, {Style::kScreenMargin, thirdRowY}, {300, 130}),
+                                                  Style::kBlue, Style::kBlueLip, "\u2190 MAIN"));
 
     auto& panelRoot = W::Overlay(canvas.transform(), "GameModesPanel");
     auto& panel = panelRoot.gameObject().AddComponent<GameModeUIPanel>();
