@@ -215,11 +215,13 @@ void BuildGameModeUI(GameModeManager& manager) {
     ui.cardPrefab = kGameModeCardTemplate;
     ui.activeGameModesData = &manager.activeGameModesData;
 
-    // Third row of the corner buttons: the game modes on the right under the money, the
-    // return on the left under the vibration button.
-    const float thirdRowY = Style::kTopRowY - 2.0f * (Style::kIconButtonSize + 24.0f);
+    // The corner buttons' rows: the game modes on the right under the shop (fourth row), the
+    // return on the left under the vibration button (third row).
+    const float rowStep = Style::kIconButtonSize + 24.0f;
+    const float thirdRowY = Style::kTopRowY - 2.0f * rowStep;
+    const float fourthRowY = Style::kTopRowY - 3.0f * rowStep;
     ui.gameModesPanelButton.Reset(&W::LipButton(canvas.transform(), "GameModesButton",
-                                                At({1, 1}, {-Style::kScreenMargin, thirdRowY}, {300, 130}),
+                                                At({1, 1}, {-Style::kScreenMargin, fourthRowY}, {300, 130}),
                                                 Style::kOrange, Style::kOrangeLip, "MODES"));
     ui.returnToMainGameButton.Reset(&W::LipButton(canvas.transform(), "ReturnToMainGameButton",
                                                   At({0, 1}, {Style::kScreenMargin, thirdRowY}, {300, 130}),
