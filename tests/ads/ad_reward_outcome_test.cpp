@@ -68,7 +68,9 @@ TEST_F(AdsTest, RewardedOutcomesGrantOnceAndOnlyOnAFinishedView) {
         const bool started = ads.PlayRewardedAd(*requester);
         EXPECT_EQ(started, c.available);
         const platform::AdViewId view = started ? network.lastView : 0;
-        if (started) EXPECT_EQ(platform::Time::timeScale(), 0.0f) << "game time stops while the view shows";
+        if (started) {
+            EXPECT_EQ(platform::Time::timeScale(), 0.0f) << "game time stops while the view shows";
+        }
         c.script(network, view, requester);
         if (requester) calls = seen->calls;
         EXPECT_EQ(calls, c.expectedCalls);
