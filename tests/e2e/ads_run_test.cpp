@@ -35,6 +35,10 @@ TEST(AdsRun, RewardsFollowOnlyFinishedViewsAndEveryLevelEnds) {
         SCOPED_TRACE(c.outcome);
         testing_support::TempFolder folder;
         const auto report = folder.path() / "report.jsonl";
+        // Interstitials at every won level once a second has passed since the last advertisement.
+        std::ofstream(folder.path() / "remote-config.json")
+            << R"({"mt_enable_inter_ad_on_level_completed": "true", "mt_start_all_inter_ads_level_number": "1",)"
+            << R"( "mt_inter_ad_trigger_time": "1"})";
         ASSERT_EQ(e2e_support::RunProgram({"--headless", "--autoplay", "--levels", "6", "--seed", "11", "--ads",
                                            c.outcome, "--data-dir", folder.path().string(), "--report",
                                            report.string()}),
@@ -63,7 +67,6 @@ TEST(AdsRun, RewardsFollowOnlyFinishedViewsAndEveryLevelEnds) {
             EXPECT_GT(totals.granted, 0);
             EXPECT_EQ(totals.granted, totals.finished);
             EXPECT_GT(totals.spins, 0);
-            EXPECT_GT(totals.interstitials, 0) << "skipping the wheel reaches interstitials";
         } else {
             EXPECT_EQ(totals.finished, 0);
             EXPECT_EQ(totals.granted, 0);
@@ -71,6 +74,7 @@ TEST(AdsRun, RewardsFollowOnlyFinishedViewsAndEveryLevelEnds) {
         }
         if (c.available) {
             EXPECT_GT(totals.offered, 0) << "the bot asked for views";
+            EXPECT_GT(totals.interstitials, 0);
         } else {
             EXPECT_EQ(totals.offered, 0) << "the bot asks for no view that is not available";
             EXPECT_EQ(totals.interstitials, 0);
