@@ -1,12 +1,19 @@
 #include "player/ball_particles.h"
 
+#include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 
 namespace Game {
 
 void DestroyParticles(ParticleList& list) {
     for (auto& effect : list) {
-        if (platform::GameObject* object = effect.get()) object->scene().Destroy(*object);
+        platform::GameObject* object = effect.get();
+        if (!object) continue;
+        if (auto* pooled = object->GetComponent<IParticleEffect>()) {
+            pooled->Release();
+        } else {
+            object->scene().Destroy(*object);
+        }
     }
     list.clear();
 }

@@ -37,7 +37,16 @@ public:
     virtual float GetMappedParticleScale(int level, float outMin, float outMax) const = 0;
 };
 
-// Destroys every effect of `list` that still exists and empties it.
+// An effect that goes back where it came from (the object pool) when its holder is done
+// with it, instead of being destroyed.
+class IParticleEffect {
+public:
+    virtual ~IParticleEffect() = default;
+    virtual void Release() = 0;
+};
+
+// Ends every effect of `list` that still exists (released when it is an IParticleEffect,
+// destroyed otherwise) and empties it.
 void DestroyParticles(ParticleList& list);
 
 }  // namespace Game

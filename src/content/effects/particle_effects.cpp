@@ -8,10 +8,15 @@
 #include "platform/scene/templates.h"
 #include "presentation/particles/effect_lifetime.h"
 #include "presentation/particles/particle_container.h"
+#include "presentation/particles/pooled_effect.h"
+#include "shell/pool/pool_manager.h"
 
 namespace Game::Content {
 
 namespace {
+
+// Effects live a second or so; a few balls each spawn a handful at a time.
+constexpr int kEffectPoolSize = 24;
 
 struct EffectLook {
     const char* name;
@@ -112,6 +117,7 @@ void RegisterParticleEffects() {
         const std::string name = TemplateName(look.name);
         const platform::ParticleEmitterSettings settings = SettingsFor(look);
         const bool endsItself = !settings.loop;
+        EffectLooks::Register(name, settings);
         platform::Templates::Register(name, [name, settings, endsItself](platform::Scene& scene,
                                                                          platform::Transform* parent) -> platform::GameObject& {
             platform::GameObject& effect = scene.CreateGameObject(name, parent);
@@ -123,6 +129,13 @@ void RegisterParticleEffects() {
     }
     container->Refresh();
     ParticleContainer::SetCurrent(std::move(container));
+}
+
+void AddEffectPool(PoolManager& pools) {
+    if (!platform::Templates::Has(PooledEffect::kTemplateName)) {
+        platform::Templates::Register(PooledEffect::kTemplateName, BuildPooledEffect);
+    }
+    pools.poolObjectList.push_back(TavloCore::PoolObject::Of<PooledEffect>(PooledEffect::kTemplateName, kEffectPoolSize));
 }
 
 }  // namespace Game::Content

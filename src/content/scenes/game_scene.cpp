@@ -83,7 +83,9 @@ void BuildScene(platform::Scene& scene, bool raceScene) {
     auto& gameManager = AddManager<GameManager>(scene, "GameManager");
     AddManager<GameStateHandler>(scene, "GameStateHandler");
     FillGameSounds(AddManager<AudioManager>(scene, "AudioManager"));
-    AddCoinPool(AddManager<PoolManager>(scene, "PoolManager"));
+    auto& pools = AddManager<PoolManager>(scene, "PoolManager");
+    AddCoinPool(pools);
+    AddEffectPool(pools);
     AddManager<HapticManager>(scene, "HapticManager");
     AddManager<GameFeedback>(scene, "GameFeedback");
     AddManager<FloatingTextManager>(scene, "FloatingTextManager");

@@ -9,6 +9,8 @@
 #include "platform/scene/scene.h"
 #include "platform/scene/templates.h"
 #include "presentation/particles/particle_container.h"
+#include "presentation/particles/pooled_effect.h"
+#include "shell/pool/pool_manager.h"
 #include "shell/level/level.h"
 #include "shell/level/level_game_manager.h"
 #include "shell/level/random_level_scaling.h"
@@ -60,8 +62,17 @@ ParticleList ParticleManager::Spawn(std::string_view name, bool towardsCamera) {
         return spawned;
     }
     platform::Transform& root = Root();
+    PoolManager* pools = TavloCore::Singleton::Get<PoolManager>();
     for (const std::string& blueprint : entry->blueprintList) {
-        platform::GameObject* effect = platform::Templates::Instantiate(blueprint, &root);
+        // A look of a pooled effect comes from the pool; any other blueprint is a template.
+        platform::GameObject* effect = nullptr;
+        const platform::ParticleEmitterSettings* look = EffectLooks::Find(blueprint);
+        if (PooledEffect* pooled = look && pools ? pools->GetObject<PooledEffect>() : nullptr) {
+            pooled->Show(*look, root, glm::vec3(0.0f));
+            effect = &pooled->gameObject();
+        } else {
+            effect = platform::Templates::Instantiate(blueprint, &root);
+        }
         if (!effect) continue;
         platform::Transform& placed = effect->transform();
         if (towardsCamera && entry->checkCameraDir && mainCamera) {
