@@ -162,7 +162,6 @@ void AdsManager::InterAdCheck(float seconds) {
 bool AdsManager::PlayRewardedAd(IAdReward& reward) {
     AdCounters& counters = AdCounters::Process();
     ++counters.rewardedOffered;
-    _ticket = RewardTicket{};
     if (GodMode()) {
         ++counters.rewardsFree;
         reward.OnReward();
@@ -179,6 +178,7 @@ bool AdsManager::PlayRewardedAd(IAdReward& reward) {
         ticket.isComponent = true;
     }
     ticket.view = network->ShowRewarded(reward.GetRewardName());
+    // A request that shows nothing leaves a view still in progress to its own requester.
     if (ticket.view == 0) return false;
     _ticket = std::move(ticket);
     return true;

@@ -103,6 +103,18 @@ TEST_F(AdsTest, AResultOfAnOlderViewDoesNotReachTheNewerRequester) {
     EXPECT_EQ(AdCounters::Process().rewardsGranted, 1);
 }
 
+TEST_F(AdsTest, ARequestThatShowsNothingLeavesTheViewInProgressToItsRequester) {
+    AdsManager& ads = CreateManager();
+    RecordingReward watching;
+    RecordingReward latecomer;
+    ASSERT_TRUE(ads.PlayRewardedAd(watching));
+    network.rewardedAvailable = false;  // busy with the first view
+    EXPECT_FALSE(ads.PlayRewardedAd(latecomer));
+    network.Finish(network.lastView, RewardedResult::Finished);
+    EXPECT_EQ(watching.calls, std::vector<std::string>{"reward"});
+    EXPECT_TRUE(latecomer.calls.empty());
+}
+
 TEST_F(AdsTest, ARequesterComponentDestroyedDuringTheViewGetsNothing) {
     struct RewardComponent : platform::Component, RecordingReward {};
     AdsManager& ads = CreateManager();

@@ -108,6 +108,8 @@ TEST(ProgramRun, BadFlagsAndFilesAreOneLineErrors) {
     testing_support::TempFolder folder;
     EXPECT_EQ(RunProgram({"--levels", "0"}), 2);
     EXPECT_EQ(RunProgram({"--no-such-flag"}), 2);
+    EXPECT_EQ(RunProgram({"--ads", "sometimes"}), 2);
+    EXPECT_EQ(RunProgram({"--ads", "Finished"}), 2);
     EXPECT_EQ(RunProgram({"--headless", "--screenshot", "x.png"}), 2);
     EXPECT_EQ(RunProgram({"--headless", "--frames", "1", "--data-dir", folder.path().string(), "--remote-config",
                           (folder.path() / "missing.json").string()}),
