@@ -3,6 +3,7 @@
 #include <set>
 
 #include "levels/level_file.h"
+#include "levels/one_line.h"
 #include "platform/storage/asset_folder.h"
 #include "platform/storage/json_text.h"
 #include "platform/storage/text_file.h"
@@ -11,7 +12,7 @@ namespace Game::Content {
 namespace {
 
 platform::StorageError ListError(const std::string& source, const std::string& reason) {
-    return {source + ": " + reason};
+    return {OneLine(source + ": " + reason)};
 }
 
 // The names of list `key`; an empty optional and `error` set when it is malformed.

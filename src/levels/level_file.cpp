@@ -9,6 +9,7 @@
 
 #include "levels/level_bounds.h"
 #include "levels/level_object_kinds.h"
+#include "levels/one_line.h"
 #include "platform/spline/spline_path.h"
 #include "platform/storage/asset_folder.h"
 #include "platform/storage/json_text.h"
@@ -346,11 +347,11 @@ platform::StorageResult<LevelData> ParseLevelFile(std::string_view jsonText, std
         return level;
     } catch (const LevelFault& fault) {
         const std::string where = fault.where.empty() ? std::string() : fault.where + ": ";
-        return platform::StorageError{std::string(sourceName) + ": " + where + fault.reason};
+        return platform::StorageError{OneLine(std::string(sourceName) + ": " + where + fault.reason)};
     } catch (const std::exception& error) {
         // Nothing but a LevelFault is expected here; whatever else a broken file provokes
         // (a kind's validator, the JSON library, memory) still rejects only this file.
-        return platform::StorageError{std::string(sourceName) + ": cannot be read (" + error.what() + ")"};
+        return platform::StorageError{OneLine(std::string(sourceName) + ": cannot be read (" + error.what() + ")")};
     }
 }
 

@@ -129,6 +129,10 @@ TEST_F(LevelFilesTest, BrokenCopiesAreRejectedNamingFileObjectAndReason) {
          "Level_3.json",
          [](json& l) { l["objects"] = json::array({TestEnemy(0.2, {{"numberLevel", 2147483647}})}); },
          {"objects[0] (test_enemy): 'numberLevel' must be an integer from 1 to 1000000"}},
+        {"line break in a key",
+         "Level_3.json",
+         [](json& l) { l["look"]["fog\nColour"] = "#FFFFFF"; },
+         {"levels/Level_3.json: look: unknown field 'fog\\nColour'"}},
         {"typo in a value",
          "Level_3.json",
          [](json& l) {
@@ -223,6 +227,7 @@ TEST_F(LevelFilesTest, BrokenCopiesAreRejectedNamingFileObjectAndReason) {
         }
         auto catalog = Game::Content::LoadLevelCatalog(levels);
         ASSERT_FALSE(catalog);
+        EXPECT_EQ(catalog.error().find('\n'), std::string::npos) << "one line";
         for (const std::string& part : broken.expected) {
             EXPECT_NE(catalog.error().find(part), std::string::npos) << catalog.error();
         }

@@ -86,7 +86,7 @@ int RemoveStaleTemporaries(const std::filesystem::path& file) {
     for (const auto& entry : entries) {
         const std::string entryName = entry.path().filename().string();
         std::optional<long> writer;
-        for (const std::string prefix : {name + ".tmp.", name + ".bak.tmp."}) {
+        for (const std::string& prefix : {name + ".tmp.", name + ".bak.tmp."}) {
             if (entryName.rfind(prefix, 0) == 0) writer = storage_detail::TemporaryWriterId(entryName.substr(prefix.size()));
             if (writer) break;
         }
