@@ -3,6 +3,7 @@
 #include "platform/core/log.h"
 #include "platform/storage/data_folder.h"
 #include "shell/save/save_record_file.h"
+#include "shell/save/saved_value_bounds.h"
 
 namespace Game {
 
@@ -14,6 +15,16 @@ CosmeticLocalDiskSaveManager::Loaded CosmeticLocalDiskSaveManager::Load() const 
     LoadedSaveRecord<CosmeticSaveData> loaded = LoadRecordFromFile<CosmeticSaveData>(GetInGameSaveDataPath());
     if (loaded.outcome == platform::LoadOutcome::StartedNew) {
         platform::log::Warning("cosmetics start from a new record: the cosmetic save file could not be used");
+    }
+    if (loaded.record) {
+        std::vector<std::string> repairs;
+        ClampToSavedBounds(*loaded.record, repairs);
+        if (!repairs.empty()) {
+            std::string list;
+            for (const std::string& repair : repairs) list += (list.empty() ? "" : ", ") + repair;
+            platform::log::Warning(GetInGameSaveDataPath().string() +
+                                   ": values outside their range were brought into it: " + list);
+        }
     }
     return {loaded.outcome, std::move(loaded.record)};
 }

@@ -38,6 +38,12 @@ constexpr std::array kBounds = {
     SavedValueBound{"ID", 0, 256},
     SavedValueBound{"OldID", 0, 256},
     SavedValueBound{"currentCost", 0, kInt32Max},
+    // cosmetics (each list entry is one cosmetic's "name,purchased,showed,unlocked/" text)
+    SavedValueBound{"CostumeList", 0, 1024},
+    SavedValueBound{"AccessoryList", 0, 1024},
+    SavedValueBound{"CurrentCostume", 0, 256},
+    SavedValueBound{"CurrentAccessory", 0, 256},
+    SavedValueBound{"LastUnlockedCosmeticLevel", 0, kMaxSavedLevelCount + 1},
 };
 
 template <class Number>
