@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "platform/physics/broadphase_settling.h"
 #include "platform/physics/bullet_math.h"
 #include "platform/physics/physics_world_impl.h"
 #include "platform/physics/simple_overlap.h"
@@ -141,6 +142,7 @@ void PhysicsWorld::Impl::Step() {
     ++stepCounter;
     StartStep();
     const float seconds = settings.fixedTimeStep;
+    physics_detail::SettleStagedProxies(*broadphase);
     world->stepSimulation(seconds, 0, seconds);
     FinishMotion();
     GatherTriggerOverlaps();
