@@ -1,8 +1,8 @@
 #include "platform/physics/broadphase_settling.h"
 
-#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
+#include <new>
 
-#include <vector>
+#include <LinearMath/btAlignedAllocator.h>
 
 namespace platform::physics_detail {
 namespace {
@@ -24,8 +24,8 @@ void ListAppend(btDbvtProxy* item, btDbvtProxy*& list) {
     list = item;
 }
 
-// Positions 0 .. count-1 visited in bit-reversed order: far-apart objects first, then the
-// gaps between them, like a breadth-first walk of a balanced tree.
+// Positions 0 .. count-1 in bit-reversed order: far-apart objects first, then the gaps
+// between them, like a breadth-first walk of a balanced tree.
 std::vector<std::size_t> ScatteredOrder(std::size_t count) {
     unsigned bits = 0;
     while ((std::size_t{1} << bits) < count) ++bits;
@@ -41,41 +41,127 @@ std::vector<std::size_t> ScatteredOrder(std::size_t count) {
     return order;
 }
 
-void InsertScattered(btDbvt& tree, const std::vector<btDbvtProxy*>& proxies) {
-    for (std::size_t index : ScatteredOrder(proxies.size())) {
-        btDbvtProxy* proxy = proxies[index];
+// Inserts `proxies` into `tree`, scattered when the batch is large.
+void Insert(btDbvt& tree, const std::vector<btDbvtProxy*>& proxies) {
+    const auto insert = [&tree](btDbvtProxy* proxy) {
         proxy->leaf = tree.insert(btDbvtVolume::FromMM(proxy->m_aabbMin, proxy->m_aabbMax), proxy);
+    };
+    if (proxies.size() < OrderedBroadphase::kScatteredBatch) {
+        for (btDbvtProxy* proxy : proxies) insert(proxy);
+    } else {
+        for (std::size_t index : ScatteredOrder(proxies.size())) insert(proxies[index]);
     }
 }
 
+// Records the pairs of a new object with the objects whose bounds it overlaps, as the
+// library does when it creates an object.
+struct NewPairCollector : btDbvt::ICollide {
+    btDbvtBroadphase* broadphase = nullptr;
+    btDbvtProxy* proxy = nullptr;
+    void Process(const btDbvtNode* leaf) override {
+        auto* other = static_cast<btDbvtProxy*>(leaf->data);
+        if (other == proxy) return;
+        broadphase->m_paircache->addOverlappingPair(proxy, other);
+        ++broadphase->m_newpairs;
+    }
+};
+
 }  // namespace
 
-void SettleStagedProxies(btDbvtBroadphase& broadphase, std::size_t minBatch) {
-    constexpr int kStages = btDbvtBroadphase::STAGECOUNT;
+btBroadphaseProxy* OrderedBroadphase::createProxy(const btVector3& aabbMin, const btVector3& aabbMax, int shapeType,
+                                                  void* userPtr, int collisionFilterGroup, int collisionFilterMask,
+                                                  btDispatcher* dispatcher) {
+    (void)shapeType;
+    (void)dispatcher;
+    auto* proxy = new (btAlignedAlloc(sizeof(btDbvtProxy), 16))
+        btDbvtProxy(aabbMin, aabbMax, userPtr, collisionFilterGroup, collisionFilterMask);
+    proxy->stage = m_stageCurrent;
+    proxy->m_uniqueId = ++m_gid;
+    proxy->leaf = nullptr;
+    ListAppend(proxy, m_stageRoots[m_stageCurrent]);
+    _pending.push_back(proxy);
+    return proxy;
+}
+
+void OrderedBroadphase::FlushPending() {
+    if (_pending.empty()) return;
+    std::vector<btDbvtProxy*> batch;
+    batch.swap(_pending);
+    Insert(m_sets[0], batch);
+    if (m_deferedcollide) return;
+    NewPairCollector collector;
+    collector.broadphase = this;
+    for (btDbvtProxy* proxy : batch) {
+        collector.proxy = proxy;
+        const btDbvtVolume bounds = btDbvtVolume::FromMM(proxy->m_aabbMin, proxy->m_aabbMax);
+        m_sets[0].collideTV(m_sets[0].m_root, bounds, collector);
+        m_sets[1].collideTV(m_sets[1].m_root, bounds, collector);
+    }
+}
+
+void OrderedBroadphase::destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) {
+    FlushPending();
+    btDbvtBroadphase::destroyProxy(proxy, dispatcher);
+}
+
+void OrderedBroadphase::setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin, const btVector3& aabbMax,
+                                btDispatcher* dispatcher) {
+    FlushPending();
+    btDbvtBroadphase::setAabb(proxy, aabbMin, aabbMax, dispatcher);
+}
+
+void OrderedBroadphase::rayTest(const btVector3& rayFrom, const btVector3& rayTo, btBroadphaseRayCallback& rayCallback,
+                                const btVector3& aabbMin, const btVector3& aabbMax) {
+    FlushPending();
+    btDbvtBroadphase::rayTest(rayFrom, rayTo, rayCallback, aabbMin, aabbMax);
+}
+
+void OrderedBroadphase::aabbTest(const btVector3& aabbMin, const btVector3& aabbMax,
+                                 btBroadphaseAabbCallback& callback) {
+    FlushPending();
+    btDbvtBroadphase::aabbTest(aabbMin, aabbMax, callback);
+}
+
+void OrderedBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
+    FlushPending();
+    btDbvtBroadphase::calculateOverlappingPairs(dispatcher);
+}
+
+void OrderedBroadphase::getBroadphaseAabb(btVector3& aabbMin, btVector3& aabbMax) const {
+    const_cast<OrderedBroadphase*>(this)->FlushPending();
+    btDbvtBroadphase::getBroadphaseAabb(aabbMin, aabbMax);
+}
+
+void OrderedBroadphase::resetPool(btDispatcher* dispatcher) {
+    FlushPending();
+    btDbvtBroadphase::resetPool(dispatcher);
+}
+
+void OrderedBroadphase::SettleRestingObjects() {
+    FlushPending();
+    constexpr int kStages = STAGECOUNT;
     // The stage the library's next collide moves into the fixed tree.
-    const int stage = (broadphase.m_stageCurrent + 1) % kStages;
+    const int stage = (m_stageCurrent + 1) % kStages;
     std::vector<btDbvtProxy*> staged;
-    for (btDbvtProxy* proxy = broadphase.m_stageRoots[stage]; proxy; proxy = proxy->links[1]) staged.push_back(proxy);
-    if (staged.size() < minBatch) return;
-    // The tree of new and moving objects holds exactly the proxies of the dynamic stages; it
-    // is rebuilt from those that stay (it is as unbalanced as the fixed tree would become).
+    for (btDbvtProxy* proxy = m_stageRoots[stage]; proxy; proxy = proxy->links[1]) staged.push_back(proxy);
+    if (staged.size() < kScatteredBatch) return;
+    // The tree of new and moving objects holds exactly the objects of the dynamic stages; it
+    // is rebuilt from those that stay.
     std::vector<btDbvtProxy*> staying;
     for (int other = 0; other < kStages; ++other) {
         if (other == stage) continue;
-        for (btDbvtProxy* proxy = broadphase.m_stageRoots[other]; proxy; proxy = proxy->links[1]) {
-            staying.push_back(proxy);
-        }
+        for (btDbvtProxy* proxy = m_stageRoots[other]; proxy; proxy = proxy->links[1]) staying.push_back(proxy);
     }
     for (btDbvtProxy* proxy : staged) {
-        ListRemove(proxy, broadphase.m_stageRoots[stage]);
-        ListAppend(proxy, broadphase.m_stageRoots[kStages]);
+        ListRemove(proxy, m_stageRoots[stage]);
+        ListAppend(proxy, m_stageRoots[kStages]);
         proxy->stage = kStages;
     }
-    broadphase.m_sets[0].clear();
-    InsertScattered(broadphase.m_sets[0], staying);
-    InsertScattered(broadphase.m_sets[1], staged);
-    broadphase.m_fixedleft = broadphase.m_sets[1].m_leaves;
-    broadphase.m_needcleanup = true;
+    m_sets[0].clear();
+    Insert(m_sets[0], staying);
+    Insert(m_sets[1], staged);
+    m_fixedleft = m_sets[1].m_leaves;
+    m_needcleanup = true;
 }
 
 }  // namespace platform::physics_detail

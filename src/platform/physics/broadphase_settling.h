@@ -1,22 +1,54 @@
 #pragma once
-// SettleStagedProxies: does the broadphase's own move of resting objects into its tree of
-// fixed objects ahead of the library, in an order that keeps that tree balanced.
+// OrderedBroadphase: the library's bounding-tree broadphase (btDbvtBroadphase), with the order
+// in which objects enter its trees chosen so that the trees stay balanced.
 //
-// The library's broadphase (btDbvtBroadphase) keeps new and moving objects in one bounding
-// tree and, once an object has rested for a step, moves it into a second tree, one insertion
-// after another in creation order. Objects created in order along a road (a level's
-// collectables) then build a tree as deep as their count, and the move costs time quadratic
-// in it (100k objects never start). Called before each step, this makes the same move for
-// the same objects, inserting them in a scattered order (bit-reversed positions), so each
-// insertion stays logarithmic. Only batches of at least `minBatch` objects are touched; smaller
-// ones are left to the library exactly as before.
+// The library inserts every new object into its tree of new and moving objects at once and,
+// once an object has rested for a step, moves it into its tree of fixed objects, one insertion
+// after another in creation order. A level's objects are created in order along the road, and
+// a tree filled in that order grows as deep as the object count: each insertion then costs
+// that depth, and building a level becomes quadratic in its objects (100k never start).
+//
+// Here new objects wait in a queue and enter the tree, with the pairs they overlap, just
+// before the broadphase is next used (any query, move, removal or step): a batch of at least
+// kScatteredBatch objects is inserted in a scattered order (bit-reversed positions) rather
+// than in creation order; smaller batches in creation order, as the library does. Before each
+// step, SettleRestingObjects makes the library's own move of resting objects into the fixed
+// tree in the same scattered way when the batch is large (and rebuilds the tree of new and
+// moving objects from those that stay). The objects, their pairs and every answer are the same;
+// only the shape of the trees differs.
 
 #include <cstddef>
+#include <vector>
 
-class btDbvtBroadphase;
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 
 namespace platform::physics_detail {
 
-void SettleStagedProxies(btDbvtBroadphase& broadphase, std::size_t minBatch = 256);
+class OrderedBroadphase : public btDbvtBroadphase {
+public:
+    static constexpr std::size_t kScatteredBatch = 256;
+
+    btBroadphaseProxy* createProxy(const btVector3& aabbMin, const btVector3& aabbMax, int shapeType, void* userPtr,
+                                   int collisionFilterGroup, int collisionFilterMask,
+                                   btDispatcher* dispatcher) override;
+    void destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) override;
+    void setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin, const btVector3& aabbMax,
+                 btDispatcher* dispatcher) override;
+    void rayTest(const btVector3& rayFrom, const btVector3& rayTo, btBroadphaseRayCallback& rayCallback,
+                 const btVector3& aabbMin = btVector3(0, 0, 0), const btVector3& aabbMax = btVector3(0, 0, 0)) override;
+    void aabbTest(const btVector3& aabbMin, const btVector3& aabbMax, btBroadphaseAabbCallback& callback) override;
+    void calculateOverlappingPairs(btDispatcher* dispatcher) override;
+    void getBroadphaseAabb(btVector3& aabbMin, btVector3& aabbMax) const override;
+    void resetPool(btDispatcher* dispatcher) override;
+
+    // Call before each step (see above).
+    void SettleRestingObjects();
+
+private:
+    // Puts the queued objects into the tree of new objects and records their pairs.
+    void FlushPending();
+
+    std::vector<btDbvtProxy*> _pending;
+};
 
 }  // namespace platform::physics_detail

@@ -137,7 +137,7 @@ PhysicsWorld::Impl::Impl(const PhysicsWorldSettings& s) : settings(s) {
     configuration = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher = std::make_unique<TriggerAwareDispatcher>(configuration.get());
     dispatcher->setNearCallback(SkipTriggersNearCallback);
-    broadphase = std::make_unique<btDbvtBroadphase>();
+    broadphase = std::make_unique<physics_detail::OrderedBroadphase>();
     solver = std::make_unique<btSequentialImpulseConstraintSolver>();
     world = std::make_unique<physics_detail::SleepAwareWorld>(dispatcher.get(), broadphase.get(),
                                                               solver.get(), configuration.get());

@@ -20,6 +20,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include "platform/physics/broadphase_settling.h"
 #include "platform/physics/bullet_shapes.h"
 #include "platform/physics/contact_tracker.h"
 #include "platform/physics/physics_world.h"
@@ -155,7 +156,7 @@ public:
 
     std::unique_ptr<btDefaultCollisionConfiguration> configuration;
     std::unique_ptr<btCollisionDispatcher> dispatcher;
-    std::unique_ptr<btDbvtBroadphase> broadphase;
+    std::unique_ptr<physics_detail::OrderedBroadphase> broadphase;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
     std::unique_ptr<btDiscreteDynamicsWorld> world;  // a physics_detail::SleepAwareWorld
     std::unique_ptr<btOverlapFilterCallback> filter;

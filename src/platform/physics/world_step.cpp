@@ -142,7 +142,7 @@ void PhysicsWorld::Impl::Step() {
     ++stepCounter;
     StartStep();
     const float seconds = settings.fixedTimeStep;
-    physics_detail::SettleStagedProxies(*broadphase);
+    broadphase->SettleRestingObjects();
     world->stepSimulation(seconds, 0, seconds);
     FinishMotion();
     GatherTriggerOverlaps();
