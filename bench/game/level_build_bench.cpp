@@ -70,6 +70,7 @@ BENCHMARK(BM_LevelBuildWithObjects)
     ->Arg(5000)
     ->Arg(20000)
     ->Arg(50000)
+    ->Arg(100000)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
