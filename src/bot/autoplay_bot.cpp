@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "bot/advertisement_part.h"
+#include "bot/review_part.h"
 #include "bot/level_end_part.h"
 #include "bot/race_part.h"
 #include "bot/settings_part.h"
@@ -51,6 +52,7 @@ AutoplayBot& AddAutoplayBot(platform::Scene& scene) {
     scene.DontDestroyOnLoad(object);
     AutoplayBot& bot = object.AddComponent<AutoplayBot>();
     bot.AddPart<AdvertisementPart>();
+    bot.AddPart<ReviewPart>();
     bot.AddPart<SpinWheelPart>();
     bot.AddPart<LevelEndPart>();
     bot.AddPart<SettingsPart>();

@@ -8,6 +8,7 @@
 // and asks its parts (BotPart, bot_part.h) in order; a part that presses a button or waits on
 // its screen has the frame. The standard parts, added by AddAutoplayBot, are:
 //   AdvertisementPart      closes interstitials' placeholder cards; waits out rewarded ones
+//   ReviewPart             closes the review card with "Not now"
 //   SpinWheelPart          spins the win screen's wheel or skips it
 //   LevelEndPart           the win and fail screens' next and restart buttons
 //   SettingsPart           closes the settings panel whenever it shows

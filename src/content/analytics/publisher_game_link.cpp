@@ -3,9 +3,12 @@
 #include <string>
 
 #include "ads/ads_manager.h"
+#include "analytics/review/android_reviewer.h"
+#include "analytics/review/review_card.h"
 #include "bonus/stage/bonus_analytics.h"
 #include "bonus/stage/bonus_save_data.h"
 #include "player/player_analytics.h"
+#include "race/modes/game_mode_analytics.h"
 #include "remote/publisher_events/publisher_events.h"
 #include "shell/level/level_game_manager.h"
 
@@ -51,6 +54,10 @@ void InstallPublisherEvents() {
     PublisherEvents::SetGameLink(&link);
     PlayerAnalytics::SetSender(SendThroughPublisher);
     BonusAnalytics::SetSender(SendThroughPublisher);
+    GameModeAnalytics::SetSender(SendThroughPublisher);
+    static ReviewCard reviewCard;
+    platform::InAppReview::SetCurrent(&reviewCard);
+    PublisherEvents::SetReviewFlowStarter(AndroidReviewer::StartInCurrentScene);
     PublisherEvents::SetInterstitialPlayer([] {
         if (AdsManager* ads = AdsManager::Instance()) ads->PlayInterAd();
     });

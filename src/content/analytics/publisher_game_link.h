@@ -3,7 +3,7 @@
 // manager, the latest bonus result and the review flags; and the senders of the subsystems
 // that report their own events (ball, bonus stage), routed through PublisherEvents so that
 // every custom event carries the level being played; the level-flow interstitials go to the
-// ads manager when there is one.
+// ads manager when there is one; the review prompt opens the in-game review card.
 
 namespace Game::Content {
 

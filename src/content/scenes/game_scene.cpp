@@ -8,6 +8,7 @@
 #include "ads/ads_settings.h"
 #include "ads/banner.h"
 #include "analytics/studio/tavlo_platform_manager.h"
+#include "analytics/timer/publisher_timer.h"
 #include "content/analytics/publisher_game_link.h"
 #include "content/audio/game_sounds.h"
 #include "content/effects/particle_effects.h"
@@ -113,6 +114,7 @@ void BuildScene(platform::Scene& scene, bool raceScene) {
     StoreUIManager& store = BuildStore(scene);
     startPanel.FollowStore(store.OnStoreOpen, store.OnStoreClose);
     AddManager<TavloPlatformManager>(scene, "TavloPlatformManager");
+    AddManager<PublisherTimer>(scene, "PublisherTimer");
     CreateCameraRig(scene);
     AddSceneView(scene);
 }

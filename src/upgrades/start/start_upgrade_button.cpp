@@ -6,7 +6,7 @@
 #include "ads/ad_counters.h"
 #include "ads/ads_manager.h"
 #include "platform/scene/game_object.h"
-#include "platform/services/analytics/analytics_log.h"
+#include "remote/publisher_events/publisher_events.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "presentation/effects/play_fx.h"
@@ -224,8 +224,8 @@ float StartUpgradeButton::GetRewardAmount() const {
 }
 
 void StartUpgradeButton::SendPurchaseEvent(const char* name) const {
-    platform::AnalyticsLog::Current().Record(
-        name, {{"new_upgrade_level", GetLevel()}, {"start_upgrade_name", GetRewardName()}});
+    PublisherEvents::TavloEvent(
+        name, TavloParams::New().Set("new_upgrade_level", GetLevel()).Set("start_upgrade_name", GetRewardName()));
 }
 
 }  // namespace Game
