@@ -153,6 +153,16 @@ TEST_F(CosmeticManagerTest, TheRewardLevelHasFullProgressAndItsBonusUnlockRecord
     EXPECT_EQ(cosmetics.CurrentEndRewardCosmetic()->id, "Crown");
     gameManager->record.levelNumber = 7;
     EXPECT_TRUE(cosmetics.CheckOverMaxLevel());
+
+    // Past the last reward the current one stays set, and a bonus stage unlocks nothing more.
+    gameManager->record.levelNumber = 6;  // playing level 7, the blue costume's
+    cosmetics.PrepareNextEndReward();
+    cosmetics.UnlockEndRewardCosmetic();
+    EXPECT_EQ(Saved().LastUnlockedCosmeticLevel, 7);
+    gameManager->record.levelNumber = 8;
+    ASSERT_TRUE(cosmetics.HasEndRewardCosmetic());
+    cosmetics.UnlockEndRewardCosmetic();
+    EXPECT_EQ(Saved().LastUnlockedCosmeticLevel, 7);
 }
 
 TEST_F(CosmeticManagerTest, WithoutRewardsEveryLevelIsPastTheLastReward) {

@@ -121,6 +121,13 @@ TEST_F(LevelFilesTest, BrokenCopiesAreRejectedNamingFileObjectAndReason) {
                  {json{{"kind", "test_enemy"}, {"fraction", 0.5}, {"side", 1e30}, {"values", {{"numberLevel", 2}}}}});
          },
          {"objects[0] (test_enemy): 'side' must be a number from -100 to 100"}},
+        {"costume preview with values",
+         "Level_3.json",
+         [](json& l) {
+             l["objects"] = json::array(
+                 {json{{"kind", "costume_preview"}, {"fraction", 0.2}, {"values", {{"costume", "Ruby"}}}}});
+         },
+         {"objects[0] (costume_preview): ", "costume"}},
         {"huge number level",
          "Level_3.json",
          [](json& l) { l["maxPlayerLevel"] = 3e9; },

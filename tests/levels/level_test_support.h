@@ -12,6 +12,7 @@
 #include "levels/level_object_kinds.h"
 #include "levels/level_values.h"
 #include "content/track/track_content.h"
+#include "cosmetics/track/costume_preview_trigger.h"
 #include "race/level/race_kinds.h"
 #include "platform/storage/asset_folder.h"
 #include "platform/storage/text_file.h"
@@ -24,6 +25,7 @@ namespace level_test {
 inline void RegisterTestKinds() {
     Game::Content::RegisterTrackContent();
     Game::RegisterRaceKinds();
+    Game::RegisterCostumePreviewKind();
     using Game::Content::LevelValues;
     Game::Content::LevelObjectKinds::Register(
         "test_enemy",

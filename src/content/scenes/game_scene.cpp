@@ -32,6 +32,7 @@
 #include "content/upgrades/start_upgrade_content.h"
 #include "cosmetics/store/remote_user_interface.h"
 #include "cosmetics/store/store_screen.h"
+#include "cosmetics/track/costume_preview_trigger.h"
 #include "upgrades/start/start_upgrade_manager.h"
 #include "upgrades/values/upgrade_values_for_player.h"
 #include "platform/scene/templates.h"
@@ -153,6 +154,7 @@ void RegisterGameContent() {
     // Object kinds are registered before the level files are loaded: the files are validated
     // against them.
     RegisterTrackContent();
+    RegisterCostumePreviewKind();
     RegisterRaceContent();
     RegisterParticleEffects();
     InstallBonusStage();

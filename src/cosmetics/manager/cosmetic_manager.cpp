@@ -394,7 +394,9 @@ void CosmeticManager::PrepareNextEndReward() {
 }
 
 void CosmeticManager::UnlockEndRewardCosmetic() {
-    if (_currentEndReward) Unlock(*_currentEndReward, true);
+    // The current reward stays set once the last one is won: the levels after it unlock nothing.
+    if (!_currentEndReward || CheckOverMaxLevel() || _currentEndReward->flags.unlocked) return;
+    Unlock(*_currentEndReward, true);
 }
 
 std::optional<EndRewardCosmetic> CosmeticManager::CurrentEndRewardCosmetic() const {

@@ -109,6 +109,8 @@ public:
     void PrepareNextEndReward() override;
     bool HasEndRewardCosmetic() const override { return _currentEndReward != nullptr; }
     float EndRewardProgress() const override { return _currentPercent; }
+    // Unlocks the current reward with saveLast; nothing past the last reward level or when it
+    // is unlocked already.
     void UnlockEndRewardCosmetic() override;
     // IEndRewardSource.
     bool HasPassedLastRewardLevel() const override { return CheckOverMaxLevel(); }
