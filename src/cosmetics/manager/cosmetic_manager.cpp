@@ -377,7 +377,9 @@ bool CosmeticManager::IsDefault(const CosmeticData& data) const {
 bool CosmeticManager::IsOwned(const CosmeticData& data) const {
     if (IsDefault(data)) return true;
     const auto& list = data.Kind() == CosmeticKind::Costume ? _saveData.CostumeList : _saveData.AccessoryList;
-    const CosmeticFlags* entry = CosmeticEncoder::GetCosmeticFlags(Joined(list)).Find(data.cosmeticName);
+    // The decoded flags must outlive the lookup into them.
+    const auto flags = CosmeticEncoder::GetCosmeticFlags(Joined(list));
+    const CosmeticFlags* entry = flags.Find(data.cosmeticName);
     return entry && entry->purchased;
 }
 

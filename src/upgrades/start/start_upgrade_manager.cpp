@@ -44,7 +44,12 @@ void StartUpgradeManager::FollowStore(platform::Event<>& storeOpened, platform::
 
 void StartUpgradeManager::Open() {
     platform::GameObject* root = mainRoot.get();
+    // Every button is built, shown or not, so that every saved level takes effect (the start
+    // level and shields of the racers too).
     for (const platform::Ref<StartUpgradeButton>& ref : endUpgradeButtonList) {
+        if (StartUpgradeButton* button = ref.get()) button->Build();
+    }
+    for (const platform::Ref<StartUpgradeButton>& ref : startUpgradeButtonList) {
         if (StartUpgradeButton* button = ref.get()) button->Build();
     }
     if (OnRaceLevel()) {
@@ -52,9 +57,6 @@ void StartUpgradeManager::Open() {
         return;
     }
     if (root) root->SetActive(true);
-    for (const platform::Ref<StartUpgradeButton>& ref : startUpgradeButtonList) {
-        if (StartUpgradeButton* button = ref.get()) button->Build();
-    }
     FollowMoney();
     _open = true;
     if (root && DisplayedLevelNumber() < ShowLevelNumber()) root->SetActive(false);

@@ -2,8 +2,9 @@
 // StartUpgradeManager: the start-upgrade panel of every normal level (mainRoot with its
 // buttons, StartUpgradeButton) and the level's upgrade collaborator (ILevelUpgrades).
 //
-//   Open()    (the level prepares its start) on a race level the panel stays hidden;
-//             otherwise every button is built and follows the money (CheckChange on every
+//   Open()    (the level prepares its start) every button is built (publishing its saved
+//             value); on a race level the panel stays hidden; otherwise the buttons follow
+//             the money (CheckChange on every
 //             rise and fall of the score), and the panel shows from the displayed level
 //             "v1_start_upgrade_show_level_number" (default 2) on; below it the panel stays
 //             hidden (the buttons are still built, so their values are published)
