@@ -13,6 +13,7 @@
 #include "platform/core/log.h"
 #include "shell/save/default_value_keys.h"
 #include "shell/save/settings_store_keys.h"
+#include "util/saturating.h"
 
 namespace Game {
 namespace {
@@ -42,7 +43,7 @@ void SendMilestone(const MilestoneTable<N>& table, int count) {
 template <size_t N>
 void AdvanceCounter(const IntSettingKey& key, const MilestoneTable<N>& table) {
     platform::SettingsStore& store = platform::SettingsStore::Current();
-    const int count = store.GetInt(key.name, key.defaultOnRead) + 1;
+    const int count = TavloCore::SaturatingAdd(store.GetInt(key.name, key.defaultOnRead), 1);
     SendMilestone(table, count);
     store.SetInt(key.name, count);
     if (auto saved = store.Save(); !saved) platform::log::Error(std::string(key.name) + " not saved: " + saved.error());

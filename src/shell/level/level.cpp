@@ -20,6 +20,7 @@
 #include "shell/ui/base_ui_manager.h"
 #include "util/list_extensions.h"
 #include "util/scene/general_helper_scene.h"
+#include "util/saturating.h"
 
 namespace Game {
 namespace {
@@ -36,8 +37,10 @@ void SortByTrackPercent(std::vector<T*>& items) {
                      [](const T* a, const T* b) { return a->TrackPercent() < b->TrackPercent(); });
 }
 
+// The stored race index, kept to the range a player can reach (a broken store holds anything).
 int RaceLevelIndex() {
-    return platform::SettingsStore::Current().GetInt(BaseLevelManager::kRaceLevelKey, 0);
+    constexpr int kMaxRaceIndex = 1000000;
+    return std::clamp(platform::SettingsStore::Current().GetInt(BaseLevelManager::kRaceLevelKey, 0), 0, kMaxRaceIndex);
 }
 
 }  // namespace
@@ -266,7 +269,7 @@ void Level::WinLevel() {
         const int raceIndex = RaceLevelIndex();
         if (auto* races = FindCollaborator<ILevelRaceLevels>()) races->RaceLevelCompleted(raceIndex + 1);
         platform::SettingsStore& store = platform::SettingsStore::Current();
-        store.SetInt(BaseLevelManager::kRaceLevelKey, raceIndex + 1);
+        store.SetInt(BaseLevelManager::kRaceLevelKey, TavloCore::SaturatingAdd(raceIndex, 1));
         if (auto saved = store.Save(); !saved) platform::log::Error("race level not saved: " + saved.error());
         if (ui) ui->AdjustWinEvent();
         if (gameManager) gameManager->ExecuteRaceWinSaveActions();
