@@ -11,6 +11,7 @@
 #include "bonus_scene.h"
 #include "player/ball_scale_handler.h"
 #include "player/presentation/shield_controller.h"
+#include "player/presentation/shield_interactable.h"
 #include "player/presentation/shield_ripple.h"
 #include "player/presentation/view/player_ball_presentation.h"
 
@@ -124,6 +125,16 @@ TEST_F(BonusAlternativeRun, TheGamesBallShowsARippleWhereAWallStrikesItsShield) 
     const float amount = Player().GetComponent<Game::BallScaleHandler>()->CurrentScaleAmount();
     EXPECT_NEAR(ripple->transform().parent()->localScale().x, amount, 1e-4f);
     platform::Templates::Register(Game::kPlayerBallTemplateName, Game::BuildPlayerBall);
+}
+
+TEST_F(BonusAlternativeRun, WithoutShieldsNoPieceCarriesAShieldStriker) {
+    BuildLevel(Rules::Alternative, 10);
+    EnterStage();
+    for (int frame = 0; frame < 60; ++frame) {
+        runtime->Step();
+        ASSERT_TRUE(runtime->scene().FindAll<Game::ShieldInteractable>(false).empty()) << "frame " << frame;
+    }
+    EXPECT_FALSE(runtime->scene().FindAll<Game::ShieldInteractable>(true).empty()) << "they are there, unarmed";
 }
 
 TEST_F(BonusAlternativeRun, PowerSmashesTheFirstWallsForFreeThenTheSpeedFalls) {

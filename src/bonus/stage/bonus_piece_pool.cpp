@@ -1,7 +1,10 @@
 #include "bonus/stage/bonus_piece_pool.h"
 
+#include "bonus/walls/bonus_cube.h"
+#include "platform/physics/physics_system.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/templates.h"
+#include "platform/time/time.h"
 
 namespace Game {
 
@@ -40,6 +43,45 @@ void BonusPiecePool::Return(platform::GameObject& piece, const std::string& temp
     piece.SetActive(false);
     piece.transform().SetParent(&Holder(), false);
     _free[templateName].emplace_back(&piece);
+}
+
+void BonusPiecePool::Awake() {
+    SetEnabled(!_stepping.empty());
+}
+
+void BonusPiecePool::SetStepping(BonusCube& piece, bool stepping) {
+    piece._poolStepped = stepping;
+    if (!stepping || piece._poolListed) return;
+    piece._poolListed = true;
+    _stepping.emplace_back(&piece);
+    SetEnabled(true);
+}
+
+size_t BonusPiecePool::SteppingCount() const {
+    size_t count = 0;
+    for (const auto& entry : _stepping) {
+        const BonusCube* piece = entry.get();
+        count += piece && piece->_poolStepped;
+    }
+    return count;
+}
+
+void BonusPiecePool::FixedUpdate() {
+    const platform::PhysicsSystem* physics = platform::PhysicsSystem::Current();
+    const glm::vec3 gravity = physics ? physics->world().gravity() : platform::PhysicsWorldSettings{}.gravity;
+    const float seconds = platform::Time::fixedDeltaTime();
+    // A step may hand over more pieces (the list grows): they take their first step now too.
+    for (size_t i = 0; i < _stepping.size(); ++i) {
+        BonusCube* piece = _stepping[i].get();
+        if (piece && piece->_poolStepped && piece->gameObject().activeInHierarchy()) piece->StepBody(seconds, gravity);
+    }
+    std::erase_if(_stepping, [](const platform::Ref<BonusCube>& entry) {
+        BonusCube* piece = entry.get();
+        if (piece && piece->_poolStepped) return false;
+        if (piece) piece->_poolListed = false;
+        return true;
+    });
+    if (_stepping.empty()) SetEnabled(false);
 }
 
 void BonusPiecePool::OnDestroy() {

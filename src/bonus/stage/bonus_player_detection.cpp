@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/core/log.h"
+#include "platform/time/clock.h"
 #include "player/player_manager.h"
 #include "player/presentation/player_bonus_collision.h"
 #include "shell/locator/tavlo_object_helper.h"
@@ -15,6 +16,24 @@ namespace {
 bool InBonusState() {
     const GameStateHandler* states = GameStateHandler::Instance();
     return states && states->CurrentState() == GameState::Bonus;
+}
+
+// The ball's place on its path, taken once a frame for every detection that asks (a stage has
+// dozens of walls, each with its detection).
+double BallPercentThisFrame(const PlayerManager& player) {
+    struct Taken {
+        const PlayerManager* player = nullptr;
+        const platform::Clock* clock = nullptr;
+        int64_t frame = -1;
+        double percent = 0.0;
+    };
+    static Taken taken;
+    const platform::Clock* clock = platform::Clock::Current();
+    const int64_t frame = clock ? clock->frameCount() : -1;
+    if (taken.player != &player || taken.clock != clock || taken.frame != frame || frame < 0) {
+        taken = Taken{&player, clock, frame, player.Percent()};
+    }
+    return taken.percent;
 }
 
 }  // namespace
@@ -54,7 +73,7 @@ void BonusPlayerDetection::Update() {
     if (!player) return;
     const platform::SplinePath& path = computer->path();
     const double trackedPercent = TrackedPercent();
-    const double playerPercent = player->Percent();
+    const double playerPercent = BallPercentThisFrame(*player);
 
     if (checkDistance && !_isDistanceCheckCompleted && player->ReadyForBonus && InBonusState()) {
         if (std::abs(path.CalculateLength(playerPercent, trackedPercent)) <= distanceToEnable) {

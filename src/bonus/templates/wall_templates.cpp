@@ -125,6 +125,8 @@ platform::GameObject& BuildBreakable(platform::Scene& scene, platform::Transform
     strikerBox.SetSize(glm::vec3(1.0f, 1.0f, 1.0f + kShieldStrikeLead));
     strikerBox.SetCenter(glm::vec3(0.0f, 0.5f, -0.5f * kShieldStrikeLead));
     striker.AddComponent<ShieldInteractable>();
+    striker.SetActive(false);  // armed by the piece while it is awake and the ball has shields
+    piece.shieldStriker = &striker;
     piece.modelRoot = &block.gameObject();
     piece.myRenderer = &block;
     piece.myText = &AddLabel(scene, root.transform(), "Number", "",

@@ -91,6 +91,10 @@ void BonusBreakable::ReturnToThePool() {
 
 void BonusBreakable::SetAwake(bool awake) {
     if (auto* box = GetComponent<platform::BoxCollider>()) box->SetEnabled(awake && !_destroyed);
+    if (platform::GameObject* striker = shieldStriker.get()) {
+        const PlayerManager* player = PlayerManager::Instance();
+        striker->SetActive(awake && !_destroyed && player && player->ShieldCount() > 0);
+    }
 }
 
 void BonusBreakable::DestroyMe() {

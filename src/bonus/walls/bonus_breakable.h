@@ -44,6 +44,9 @@ public:
     platform::Ref<platform::TextLabel> myText;
     platform::Ref<platform::GameObject> modelRoot;
     platform::Ref<platform::GameObject> moneyObject;
+    // What strikes the ball's shield bubble (a ShieldInteractable trigger): shown only while the
+    // piece is awake and the ball has level-end shields left, so it costs nothing otherwise.
+    platform::Ref<platform::GameObject> shieldStriker;
 
     bool IsDone() const { return _isDone; }
 

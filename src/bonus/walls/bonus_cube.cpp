@@ -22,6 +22,7 @@ void BonusCube::Initialize(const glm::vec3& localPosition, platform::Transform& 
                            BonusWallDefault& wall, const std::string& templateName) {
     TakeComponents();
     _bonusWallDefault.Reset(&wall);
+    _pool.Reset(BonusPiecePool::For(wall));
     _templateName = templateName;
     _debrisSeconds = 0.0f;
     _isLoose = false;
@@ -79,7 +80,8 @@ void BonusCube::PlayerBallHit(const glm::vec3& worldPoint, float explosionForce,
     _isDebris = true;
     if (!_isLoose || !gameObject().activeInHierarchy()) return;
     // Free of the wall from now on.
-    if (BonusPiecePool* pool = BonusPiecePool::For(*this)) transform().SetParent(&pool->Holder(), true);
+    BonusPiecePool* pool = _pool ? _pool.get() : BonusPiecePool::For(*this);
+    if (pool) transform().SetParent(&pool->Holder(), true);
     PlaceBody();
     _rigidbody.AddExplosionVelocityChange(explosionForce,
                                           worldPoint - glm::vec3(0.0f, 0.0f, kExplosionDepthOffset),
@@ -98,7 +100,7 @@ void BonusCube::ReturnToThePool() {
     if (_returned) return;
     _returned = true;
     BonusWallDefault* wall = _bonusWallDefault.get();
-    BonusPiecePool* pool = wall ? BonusPiecePool::For(*wall) : nullptr;
+    BonusPiecePool* pool = _pool ? _pool.get() : (wall ? BonusPiecePool::For(*wall) : nullptr);
     if (wall) wall->RemoveCubeOnList(this);
     if (pool && !_templateName.empty()) {
         pool->Return(gameObject(), _templateName);
@@ -110,7 +112,13 @@ void BonusCube::ReturnToThePool() {
 
 void BonusCube::FollowBody() {
     const bool moving = _isLoose && !_rigidbody.IsSleeping() && !_rigidbody.frozen();
-    SetEnabled(!_returned && (_isDebris || moving));
+    const bool stepping = !_returned && (_isDebris || moving);
+    if (BonusPiecePool* pool = _pool.get()) {
+        SetEnabled(false);
+        pool->SetStepping(*this, stepping);
+    } else {
+        SetEnabled(stepping);
+    }
 }
 
 void BonusCube::SetDistance(const glm::vec3& localPosition) {
@@ -123,12 +131,16 @@ void BonusCube::SetDistance(const glm::vec3& localPosition) {
 }
 
 void BonusCube::FixedUpdate() {
+    const platform::PhysicsSystem* physics = platform::PhysicsSystem::Current();
+    StepBody(platform::Time::fixedDeltaTime(),
+             physics ? physics->world().gravity() : platform::PhysicsWorldSettings{}.gravity);
+}
+
+void BonusCube::StepBody(float seconds, const glm::vec3& gravity) {
     if (!_isLoose || _returned) return;
     if (!_rigidbody.IsSleeping()) {
-        const platform::PhysicsSystem* physics = platform::PhysicsSystem::Current();
         const glm::quat turnedBefore = _rigidbody.rotation();
-        _rigidbody.Step(platform::Time::fixedDeltaTime(),
-                        physics ? physics->world().gravity() : platform::PhysicsWorldSettings{}.gravity);
+        _rigidbody.Step(seconds, gravity);
         if (_rigidbody.rotation() == turnedBefore) {
             transform().SetPosition(_rigidbody.position());
         } else {
@@ -139,9 +151,9 @@ void BonusCube::FixedUpdate() {
         FollowBody();  // a loose piece woken in its wall leaves the fixed step once at rest again
         return;
     }
-    _debrisSeconds += platform::Time::fixedDeltaTime();
+    _debrisSeconds += seconds;
     const bool asleep = _debrisSeconds > 0.1f && _rigidbody.IsSleeping();
-    const bool fallen = transform().position().y < _baseHeight - fallLimit;
+    const bool fallen = _rigidbody.position().y < _baseHeight - fallLimit;  // the body is where the piece is
     if (asleep || fallen || _debrisSeconds >= debrisLifetime) ReturnToThePool();
 }
 

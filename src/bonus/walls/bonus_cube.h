@@ -8,9 +8,11 @@
 // Once the ball's explosion push has reached it, a loose piece is debris: it flies under the
 // pool's holder and is returned as soon as its body falls asleep, drops `fallLimit` below the
 // wall's base or has flown for `debrisLifetime` seconds.
-// The piece's body is a light ballistic box (platform/physics/ballistic_body.h), stepped by the
-// piece in its fixed step: debris lands on its wall's ground patch and meets nothing else, and
-// costs the physics world nothing. The wall's own collider stops the ball.
+// The piece's body is a light ballistic box (platform/physics/ballistic_body.h), stepped in the
+// fixed step while it moves (by the stage's BonusPiecePool for the pieces it gave out, all in
+// one go; by the piece itself outside a stage): debris lands on its wall's ground patch and
+// meets nothing else, and costs the physics world nothing. The wall's own collider stops the
+// ball.
 // The placeholder is the same template used as a plain block (UseAsPlaceholder).
 
 #include <string>
@@ -24,6 +26,7 @@
 
 namespace Game {
 
+class BonusPiecePool;
 class BonusWallDefault;
 
 class BonusCube : public BonusCubeBase {
@@ -58,7 +61,12 @@ public:
     void Awake() override;
     void FixedUpdate() override;
 
+    // One fixed step of the body (`seconds`, under `gravity`), then the piece's bookkeeping.
+    void StepBody(float seconds, const glm::vec3& gravity);
+
 private:
+    friend class BonusPiecePool;
+
     void TakeComponents();
     // Puts the body where the piece stands now, on its wall's ground.
     void PlaceBody();
@@ -70,6 +78,9 @@ private:
     platform::Ref<platform::MeshRenderer> _renderer;
     platform::BallisticBody _rigidbody;
     platform::Ref<BonusWallDefault> _bonusWallDefault;
+    platform::Ref<BonusPiecePool> _pool;  // steps the body when set
+    bool _poolStepped = false;             // the pool steps the body
+    bool _poolListed = false;              // the pool holds an entry for the piece
     std::string _templateName;
     float _debrisSeconds = 0.0f;
     float _baseHeight = 0.0f;

@@ -352,11 +352,14 @@ void Scene::BroadcastQuit() {
 }
 
 void Scene::ForEachLiveComponent(GameObject& object, const std::function<void(Component&)>& call) {
-    std::vector<Ref<Component>> snapshot;
-    for (auto& c : object._components) snapshot.emplace_back(c.get());
-    for (auto& ref : snapshot) {
-        Component* c = ref.get();
-        if (c && c->_enableCalled && !c->_destroyPending) Guard(*c, "contact", [&] { call(*c); });
+    // No copy of the list (this runs for every contact): while a callback runs, components are
+    // only appended (those added now wait for the next contact) or marked for destruction; they
+    // are freed by FlushDestroyed or with their object, whose life token ends the walk.
+    const std::shared_ptr<const bool> objectLife = object.LifeToken();
+    const size_t count = object._components.size();
+    for (size_t i = 0; *objectLife && i < count && i < object._components.size(); ++i) {
+        Component* c = object._components[i].get();
+        if (c->_enableCalled && !c->_destroyPending) Guard(*c, "contact", [&] { call(*c); });
     }
 }
 
