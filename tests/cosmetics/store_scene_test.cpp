@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "ads/ads_manager.h"
 #include "cosmetics/manager/cosmetic_manager.h"
 #include "cosmetics/store/store_cosmetic_controller.h"
 #include "cosmetics/store/store_screen.h"
@@ -141,6 +142,31 @@ TEST_F(StoreSceneTest, BuyingWithExactlyTheCostLeavesNothingAndWearsIt) {
     auto changed = shop.OnStoreCloseWithChanges.SubscribeScoped([&] { ++closesWithChanges; });
     shop.CloseStore();
     EXPECT_EQ(closesWithChanges, 1);
+}
+
+TEST_F(StoreSceneTest, AnAdvertisementThatShowsNothingGivesNothingAndWithoutAdsItIsGiven) {
+    StoreUIManager& shop = Start();
+    shop.OpenStore();
+    Game::StoreItemButton* candy = Item("Candy");
+    ASSERT_NE(candy, nullptr);
+    candy->itemButton->Click();
+    EXPECT_THAT(Actions(), testing::ElementsAre("RewardedButton"));
+    // This scene's ads manager has no network: no view, nothing taken, the button stays.
+    shop.RewardedSelected();
+    runtime->StepFrames(5);
+    EXPECT_FALSE(cosmetics->IsOwned(*candy->Data()));
+    EXPECT_THAT(Actions(), testing::ElementsAre("RewardedButton"));
+
+    // Without an ads manager the reward is given at once.
+    auto* ads = runtime->scene().FindFirst<Game::AdsManager>();
+    ASSERT_NE(ads, nullptr);
+    platform::Destroy(ads->gameObject());
+    runtime->StepFrames(1);
+    shop.RewardedSelected();
+    EXPECT_TRUE(cosmetics->IsOwned(*candy->Data()));
+    EXPECT_EQ(cosmetics->GetCurrentCostumeData()->cosmeticName, "Candy");
+    EXPECT_TRUE(Logged("rw_store_purchase"));
+    EXPECT_THAT(Actions(), testing::ElementsAre("SelectedButton"));
 }
 
 TEST_F(StoreSceneTest, TheRemoteLevelsOpenTheStoreOnceEachOverTheSavesLife) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "cosmetics/manager/cosmetic_manager.h"
+#include "presentation/effects/play_fx.h"
 
 namespace Game {
 
@@ -17,7 +18,10 @@ void StoreItemButton::Initialize(std::shared_ptr<CosmeticData> data, bool isDefa
         level->gameObject().SetActive(_cosmeticData->endGameReward);
     }
     if (platform::ui::Button* button = itemButton.get()) {
-        _click = button->OnClick.SubscribeScoped([this] { FireOnItemSelect(); });
+        _click = button->OnClick.SubscribeScoped([this] {
+            PlayFx::StoreButtonClick();
+            FireOnItemSelect();
+        });
     }
     UpdateButton();
 }

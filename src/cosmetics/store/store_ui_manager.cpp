@@ -4,6 +4,7 @@
 
 #include "ads/ads_manager.h"
 #include "platform/time/time.h"
+#include "presentation/effects/play_fx.h"
 #include "remote/publisher_events/generic_event_keys.h"
 #include "remote/publisher_events/publisher_events.h"
 #include "shell/locator/singleton.h"
@@ -225,6 +226,7 @@ void StoreUIManager::RewardedSelected() {
                                     TavloParams::New().Set("store_name", granted->storeName).Set("type", TypeName(*granted)));
         OnChange.Raise();
         Wear(*granted);
+        PlayFx::StorePurchase();
         OnCosmeticPurchased.Raise(*granted);
     }));
     RequestRewardedAd(*_adReward);
@@ -239,6 +241,7 @@ void StoreUIManager::Wear(CosmeticData& data) {
     _cosmeticManager->ChangeCurrent(data);
     ShowOnly(selectedButton.get());
     OnChange.Raise();
+    PlayFx::StoreSelect();
     _isCurrentChange = true;
     const bool isCostume = data.Kind() == CosmeticKind::Costume;
     PublisherEvents::TavloEvent(isCostume ? GenericEventKeys::StoreUseCostume : GenericEventKeys::StoreUseAccessory,
