@@ -136,6 +136,18 @@ float Animator::transitionWeight() const {
     return std::clamp(_fade.elapsedSeconds / _fade.durationSeconds, 0.0f, 1.0f);
 }
 
+std::vector<std::string> Animator::StateNames() const {
+    std::vector<std::string> names;
+    names.reserve(_states.size());
+    for (const StateRecord& state : _states) names.push_back(state.definition.name);
+    return names;
+}
+
+std::shared_ptr<const AnimationClip> Animator::StateClip(std::string_view state) const {
+    const int index = FindState(state);
+    return index < 0 ? nullptr : _states[static_cast<size_t>(index)].definition.clip;
+}
+
 int Animator::FindState(std::string_view name) const {
     for (size_t i = 0; i < _states.size(); ++i) {
         if (_states[i].definition.name == name) return static_cast<int>(i);

@@ -91,6 +91,10 @@ public:
     bool HasState(std::string_view name) const { return FindState(name) >= 0; }
     // Makes `name` the default state; before the first frame it also becomes current.
     bool SetDefaultState(std::string_view name);
+    // Every state's name, in the order they were added (the animator has one layer).
+    std::vector<std::string> StateNames() const;
+    // The clip a state plays now (null without one or for an unknown state).
+    std::shared_ptr<const AnimationClip> StateClip(std::string_view state) const;
     // Replaces the clip of a state (null removes it); the state keeps its time.
     bool OverrideClip(std::string_view state, std::shared_ptr<const AnimationClip> clip);
     // False (and a warning naming the reason) for unknown states, unusable conditions,

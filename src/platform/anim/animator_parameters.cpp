@@ -168,4 +168,11 @@ void AnimatorParameters::ConsumeTriggers(const std::vector<Resolved>& conditions
     }
 }
 
+std::vector<std::string> AnimatorParameters::Names() const {
+    std::vector<std::string> names;
+    names.reserve(_parameters.size());
+    for (const Parameter& parameter : _parameters) names.push_back(parameter.name);
+    return names;
+}
+
 }  // namespace platform

@@ -40,6 +40,8 @@ public:
     bool Add(std::string name, AnimatorParameterType type, float defaultValue = 0.0f);
     bool Has(std::string_view name) const { return Find(name) >= 0; }
     int Find(std::string_view name) const;
+    // Every parameter's name, in the order they were added.
+    std::vector<std::string> Names() const;
 
     void SetFloat(std::string_view name, float value);
     void SetInteger(std::string_view name, int value);

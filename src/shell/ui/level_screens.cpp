@@ -140,7 +140,7 @@ void BuildSettingsPanel(BaseUIManager& ui, Transform& canvas) {
     BuildSettingsSwitch(card.transform(), "Music", "MUSIC", 40, settings.musicButton, settings.musicButtonText);
     BuildSettingsSwitch(card.transform(), "Haptic", "VIBRATION", -120, settings.hapticButton,
                         settings.hapticButtonText);
-    auto& close = W::IconButton(card.transform(), "CloseButton", At({1, 1}, {-90, -90}, glm::vec2(100)));
+    auto& close = W::IconButton(card.transform(), "CloseButton", At({1, 1}, {-70, -70}, glm::vec2(90)));
     W::Label(close.transform(), "Cross", ElementLayout::Stretch(), "\u2715", 64, Style::kInk, false);
     settings.exitButton.Reset(&close);
     settings.exitButton2.Reset(&W::LipButton(card.transform(), "OkButton", At(kBottom, {0, 70}, {560, 170}),
