@@ -70,30 +70,17 @@ void PlayerManager::SetPlayerShieldField(platform::GameObject* shield) {
     }
 }
 
-platform::Transform* PlayerManager::FollowerParent() const {
-    return _followerParent ? &_followerParent->transform() : nullptr;
-}
-
-void PlayerManager::SetFollowerParent(platform::Transform* parent) {
-    _followerParent.Reset(parent ? &parent->gameObject() : nullptr);
-}
-
-double PlayerManager::Percent() const {
-    const platform::SplineFollower* follower = Follower();
-    return follower ? follower->percent() : 0.0;
-}
-
 BallManager* PlayerManager::GetBallManager() const {
-    return _ballManager.get();
+    return _ball.Manager();
 }
 BallLocomotion* PlayerManager::Locomotion() const {
-    return _locomotion.get();
+    return _ball.Locomotion();
 }
 BallScaleHandler* PlayerManager::ScaleHandler() const {
-    return _scaleHandler.get();
+    return _ball.Scale();
 }
 PlayerPhysicHandler* PlayerManager::PhysicHandler() const {
-    return _physicHandler.get();
+    return _ball.Physics();
 }
 
 // --- lifecycle ------------------------------------------------------------------------
@@ -114,10 +101,7 @@ void PlayerManager::OnDisable() {
 }
 
 void PlayerManager::CacheComponents() {
-    _ballManager.Reset(GetComponent<BallManager>());
-    _locomotion.Reset(GetComponent<BallLocomotion>());
-    _scaleHandler.Reset(GetComponent<BallScaleHandler>());
-    _physicHandler.Reset(GetComponent<PlayerPhysicHandler>());
+    _ball.CacheComponents(gameObject());
     _inputController.Reset(GetComponent<IInputController>());
     if (!_particles) _particles.Reset(FindOnTree<IBallParticles>(gameObject()));
 }
@@ -269,19 +253,11 @@ void PlayerManager::StartMovement() {
     ChangeGameState(GameState::InGame);
 }
 
-void PlayerManager::HaltOnTrack() {
-    if (BallLocomotion* locomotion = Locomotion()) locomotion->StopMovement();
-    if (platform::SplineFollower* follower = Follower()) {
-        follower->SetFollowSpeed(0.0f);
-        follower->SetFollow(false);
-    }
-}
-
 void PlayerManager::StopAllMovement() {
     // The state first: the swerve controllers enable their input again on a state change.
     ChangeGameState(GameState::Finished);
     if (IInputController* input = _inputController.get()) input->SetDisableInput(true);
-    HaltOnTrack();
+    _ball.HaltOnTrack();
 }
 
 void PlayerManager::StopAllMovementForAnimation() {
@@ -289,8 +265,7 @@ void PlayerManager::StopAllMovementForAnimation() {
 }
 
 float PlayerManager::GetSpeed() const {
-    const BallLocomotion* locomotion = Locomotion();
-    return locomotion ? locomotion->MoveSpeed() : 0.0f;
+    return _ball.Speed();
 }
 
 float PlayerManager::GetDefaultSpeed() const {
@@ -301,7 +276,7 @@ float PlayerManager::GetDefaultSpeed() const {
 }
 
 void PlayerManager::ApplyBonusSpeed(float speedToSet) {
-    if (BallLocomotion* locomotion = Locomotion()) locomotion->SetMoveSpeed(speedToSet);
+    _ball.SetSpeed(speedToSet);
 }
 
 void PlayerManager::SetNewBounds(float bound) {
@@ -315,9 +290,7 @@ void PlayerManager::SetNewBounds(float bound) {
 
 void PlayerManager::ChangePhysicModeStatus(bool physicEnabled, PlayerPhysicInteractionType type,
                                            float targetJumpHeight) {
-    if (PlayerPhysicHandler* physics = PhysicHandler()) {
-        physics->ChangePhysicModeStatus(physicEnabled, type, targetJumpHeight);
-    }
+    _ball.ChangePhysicModeStatus(physicEnabled, type, targetJumpHeight);
 }
 
 void PlayerManager::SetPhysicFlags(bool physicMode, bool rails) {
@@ -327,25 +300,12 @@ void PlayerManager::SetPhysicFlags(bool physicMode, bool rails) {
 
 void PlayerManager::Jump(float jumpForce, platform::Transform* /*targetPoint*/, float targetHeight,
                          float leftVal, float rightVal, bool ignorePlayerHeight, int rampDownInstanceID) {
-    if (jumpForce == 0.0f) _rampDownInstanceID = rampDownInstanceID;
-    PlayerPhysicHandler* physics = PhysicHandler();
-    if (!physics) return;
-    physics->jumpForce = jumpForce;
-    physics->leftHorizontal = leftVal;
-    physics->rightHorizontal = rightVal;
-    physics->ignoreCurrentHeight = ignorePlayerHeight;
-    physics->ChangePhysicModeStatus(true, PlayerPhysicInteractionType::Jump, targetHeight);
-    OnPlayerMoment.Raise(PlayerMoment::Jumped);
+    if (_ball.Jump(jumpForce, targetHeight, leftVal, rightVal, ignorePlayerHeight, rampDownInstanceID))
+        OnPlayerMoment.Raise(PlayerMoment::Jumped);
 }
 
 void PlayerManager::Fall(float targetHeight, float leftVal, float rightVal, int rampDownInstanceID) {
-    if (_rampDownInstanceID != 0 && rampDownInstanceID != _rampDownInstanceID) return;
-    if (PlayerPhysicHandler* physics = PhysicHandler()) {
-        physics->leftHorizontal = leftVal;
-        physics->rightHorizontal = rightVal;
-        physics->ChangePhysicModeStatus(true, PlayerPhysicInteractionType::Fall, targetHeight);
-    }
-    _rampDownInstanceID = 0;
+    _ball.Fall(targetHeight, leftVal, rightVal, rampDownInstanceID);
 }
 
 // --- death ----------------------------------------------------------------------------
@@ -361,7 +321,7 @@ void PlayerManager::DieCheck() {
     if (CurrentGameState() != GameState::InGame || _isDead || _numberLevel > 0) return;
     if (IInputController* input = _inputController.get()) input->SetDisableInput(true);
     if (BallLocomotion* locomotion = Locomotion()) locomotion->SetMoveSpeed(0.0f);
-    HaltOnTrack();
+    _ball.HaltOnTrack();
     _isDead = true;
     if (Level* level = CurrentLevel()) level->FireLevelFailCase();
     PlayerAnalytics::ReportDeathPosition(Percent());
@@ -373,7 +333,7 @@ void PlayerManager::DieFromTrigger() {
     if (_isDead) return;
     if (IInputController* input = _inputController.get()) input->SetDisableInput(true);
     if (BallLocomotion* locomotion = Locomotion()) locomotion->SetMoveSpeed(0.0f);
-    HaltOnTrack();
+    _ball.HaltOnTrack();
     if (PlayerPhysicHandler* physics = PhysicHandler()) physics->FreezeBody();
     _isDead = true;
     if (Level* level = CurrentLevel()) level->FireLevelFailCase();

@@ -45,6 +45,7 @@
 #include "player/player_presentation.h"
 #include "player/player_speed_changes.h"
 #include "player/race_contracts.h"
+#include "player/rolling_ball.h"
 #include "shell/locator/tavlo_object.h"
 
 namespace Game {
@@ -102,12 +103,12 @@ public:
     // The static instance (set by Init); searched in the scene while there is none.
     static PlayerManager* Instance();
 
-    platform::SplineFollower* Follower() const { return _splineFollower.get(); }
-    void SetFollower(platform::SplineFollower* follower) { _splineFollower.Reset(follower); }
-    platform::Transform* FollowerParent() const;
-    void SetFollowerParent(platform::Transform* parent);
+    platform::SplineFollower* Follower() const { return _ball.Follower(); }
+    void SetFollower(platform::SplineFollower* follower) { _ball.SetFollower(follower); }
+    platform::Transform* FollowerParent() const { return _ball.FollowerParent(); }
+    void SetFollowerParent(platform::Transform* parent) { _ball.SetFollowerParent(parent); }
     // The follower's place on the track, 0..1 (0 without a follower).
-    double Percent() const;
+    double Percent() const { return _ball.Percent(); }
 
     bool inPhysicMode = false;
     bool inRails = false;
@@ -126,7 +127,7 @@ public:
     bool HasBoostedSpeed() const { return _speedChanges->HasBoostedSpeed(); }
     bool HasSlowerSpeed() const { return _speedChanges->HasSlowerSpeed(); }
     // The drop that the last zero-force jump expects to end it (0: none).
-    int RampDownInstanceID() const { return _rampDownInstanceID; }
+    int RampDownInstanceID() const { return _ball.RampDownInstanceID(); }
 
     BallManager* GetBallManager() const;
     BallLocomotion* Locomotion() const override;
@@ -228,7 +229,6 @@ private:
     void WriteNumberLabel();
     int StartValue() const;
     void ResetToStartValue();
-    void HaltOnTrack();
     void HideNumberLabel();
     void CacheComponents();
     void FindPresentationPieces();
@@ -251,19 +251,13 @@ private:
     InterfaceRef<ILevelTextHolder> _levelTextHolder;
     InterfaceRef<IPlayerCameraTargetSetter> _cameraTargetSetter;
 
-    platform::Ref<platform::SplineFollower> _splineFollower;
-    platform::Ref<platform::GameObject> _followerParent;
-    platform::Ref<BallManager> _ballManager;
-    platform::Ref<BallLocomotion> _locomotion;
-    platform::Ref<BallScaleHandler> _scaleHandler;
-    platform::Ref<PlayerPhysicHandler> _physicHandler;
+    RollingBall _ball;
     InterfaceRef<IBallParticles> _particles;
     InterfaceRef<IInputController> _inputController;
 
     int _numberLevel = 0;
     int _shieldCountForLevelEnd = 0;
     int _currentShieldCountForLevelEnd = 0;
-    int _rampDownInstanceID = 0;
     ParticleList _speedParticle;
     ParticleList _finishBonusParticleList;
     std::unique_ptr<PlayerSpeedChanges> _speedChanges;

@@ -57,13 +57,7 @@ void PlayerManager::OnObstacleHit(ObstacleType obstType, int damageAmount, bool 
 void PlayerManager::PlayCrashAnimation(bool atPlayerFront, bool dontRecover) {
     if (_isDead) return;
     BallFeedback::Play(BallFeedbackMoment::BallCrash);
-    BallManager* ball = GetBallManager();
-    if (!ball) return;
-    if (atPlayerFront) {
-        ball->PlayFrontCrashAnimation(dontRecover);
-    } else {
-        ball->PlayBackCrashAnimation();
-    }
+    _ball.PlayCrashPush(atPlayerFront, dontRecover);
 }
 
 }  // namespace Game

@@ -55,6 +55,11 @@ int GameModeManager::SecondsInMode() const {
     return static_cast<int>(std::lround(platform::Time::time() - _startTime));
 }
 
+nlohmann::ordered_json GameModeManager::ModeAndDuration() const {
+    return {{"game_mode", _currentGameMode ? _currentGameMode->gameModeName : std::string()},
+            {"duration", SecondsInMode()}};
+}
+
 void GameModeManager::LoadScene(const std::string& name) {
     if (platform::SceneLoader* loader = platform::SceneLoader::Current()) loader->LoadScene(name);
 }
@@ -93,8 +98,7 @@ void GameModeManager::ChangeGameMode(std::shared_ptr<const GameModeData> targetD
 
 void GameModeManager::ReturnMainGame() {
     if (!EnableGameModeSystem() || !_currentGameMode) return;
-    GameModeAnalytics::Send(GameModeEventKeys::ReturnedToMainGame,
-                            {{"game_mode", _currentGameMode->gameModeName}, {"duration", SecondsInMode()}});
+    GameModeAnalytics::Send(GameModeEventKeys::ReturnedToMainGame, ModeAndDuration());
     const bool usedLoadingScreen = _currentGameMode->useLoadingScreen;
     _currentGameMode.reset();
     if (GameModeUI* ui = GetGameModeUI()) {
@@ -112,8 +116,7 @@ void GameModeManager::ReturnMainGame() {
 
 void GameModeManager::OnApplicationQuit() {
     if (!_isInstance || !_currentGameMode) return;
-    GameModeAnalytics::Send(GameModeEventKeys::GameModeChanged,
-                            {{"game_mode", _currentGameMode->gameModeName}, {"duration", SecondsInMode()}});
+    GameModeAnalytics::Send(GameModeEventKeys::GameModeChanged, ModeAndDuration());
 }
 
 void GameModeManager::ShowReturnToMainGameButton() {

@@ -27,6 +27,7 @@
 #include "platform/events/event.h"
 #include "platform/scene/component.h"
 #include "race/modes/game_mode_data.h"
+#include <nlohmann/json.hpp>
 #include "shell/level/level_collaborators.h"
 
 namespace Game {
@@ -82,6 +83,8 @@ public:
 
 private:
     int SecondsInMode() const;
+    // "game_mode" and "duration" (whole seconds in the mode).
+    nlohmann::ordered_json ModeAndDuration() const;
     void LoadScene(const std::string& name);
 
     std::shared_ptr<const GameModeData> _currentGameMode;

@@ -21,27 +21,14 @@ NpcPlayerManager::NpcPlayerManager()
 
 NpcPlayerManager::~NpcPlayerManager() = default;
 
-platform::Transform* NpcPlayerManager::FollowerParent() const {
-    return _followerParent ? &_followerParent->transform() : nullptr;
-}
-
-void NpcPlayerManager::SetFollowerParent(platform::Transform* parent) {
-    _followerParent.Reset(parent ? &parent->gameObject() : nullptr);
-}
-
-double NpcPlayerManager::Percent() const {
-    const platform::SplineFollower* follower = Follower();
-    return follower ? follower->percent() : 0.0;
-}
-
 BallLocomotion* NpcPlayerManager::Locomotion() const {
-    return _locomotion.get();
+    return _ball.Locomotion();
 }
 BallScaleHandler* NpcPlayerManager::ScaleHandler() const {
-    return _scaleHandler.get();
+    return _ball.Scale();
 }
 PlayerPhysicHandler* NpcPlayerManager::PhysicHandler() const {
-    return _physicHandler.get();
+    return _ball.Physics();
 }
 NpcPlayerAI* NpcPlayerManager::AI() const {
     return _npcPlayerAI.get();
@@ -63,10 +50,7 @@ void NpcPlayerManager::OnDisable() {
 }
 
 void NpcPlayerManager::CacheComponents() {
-    _ballManager.Reset(GetComponent<BallManager>());
-    _locomotion.Reset(GetComponent<BallLocomotion>());
-    _scaleHandler.Reset(GetComponent<BallScaleHandler>());
-    _physicHandler.Reset(GetComponent<PlayerPhysicHandler>());
+    _ball.CacheComponents(gameObject());
     _npcPlayerAI.Reset(GetComponent<NpcPlayerAI>());
     if (!_particles) _particles.Reset(gameObject().GetComponentInChildren<IBallParticles>(true));
 }
@@ -90,7 +74,7 @@ void NpcPlayerManager::Init() {
         _shieldValueSubscription =
             values->OnShieldValueChanged.SubscribeScoped([this] { OnShieldUpgradeTriggered(); });
     }
-    if (BallManager* ball = _ballManager.get()) {
+    if (BallManager* ball = _ball.Manager()) {
         _crashStartedSubscription = ball->OnCrashStarted.SubscribeScoped([this] {
             if (auto* controller = PlayerController()) controller->SetDisableInput(true);
         });
@@ -192,7 +176,7 @@ void NpcPlayerManager::OnObstacleHit(ObstacleType obstType, int damageAmount, bo
     DecreaseNumberLevel(damageAmount);
     switch (ObstacleReactionOf(obstType)) {
         case ObstacleReaction::BumpHop:
-            if (BallManager* ball = _ballManager.get()) ball->PlayBumpAnimation();
+            if (BallManager* ball = _ball.Manager()) ball->PlayBumpAnimation();
             break;
         case ObstacleReaction::None:
             break;
@@ -203,14 +187,7 @@ void NpcPlayerManager::OnObstacleHit(ObstacleType obstType, int damageAmount, bo
 }
 
 void NpcPlayerManager::PlayCrashAnimation(bool atPlayerFront, bool dontRecover) {
-    if (_isDead) return;
-    BallManager* ball = _ballManager.get();
-    if (!ball) return;
-    if (atPlayerFront) {
-        ball->PlayFrontCrashAnimation(dontRecover);
-    } else {
-        ball->PlayBackCrashAnimation();
-    }
+    if (!_isDead) _ball.PlayCrashPush(atPlayerFront, dontRecover);
 }
 
 // --- movement -------------------------------------------------------------------------
@@ -222,8 +199,7 @@ void NpcPlayerManager::StartMovement() {
 }
 
 float NpcPlayerManager::GetSpeed() const {
-    const BallLocomotion* locomotion = Locomotion();
-    return locomotion ? locomotion->MoveSpeed() : 0.0f;
+    return _ball.Speed();
 }
 
 float NpcPlayerManager::GetDefaultSpeed() const {
@@ -232,7 +208,7 @@ float NpcPlayerManager::GetDefaultSpeed() const {
 }
 
 void NpcPlayerManager::ApplyBonusSpeed(float speedToSet) {
-    if (BallLocomotion* locomotion = Locomotion()) locomotion->SetMoveSpeed(speedToSet);
+    _ball.SetSpeed(speedToSet);
 }
 
 void NpcPlayerManager::SetNewBounds(float bound) {
@@ -241,8 +217,7 @@ void NpcPlayerManager::SetNewBounds(float bound) {
 
 void NpcPlayerManager::ChangePhysicModeStatus(bool physicEnabled, PlayerPhysicInteractionType type,
                                               float targetJumpHeight) {
-    if (PlayerPhysicHandler* physics = PhysicHandler())
-        physics->ChangePhysicModeStatus(physicEnabled, type, targetJumpHeight);
+    _ball.ChangePhysicModeStatus(physicEnabled, type, targetJumpHeight);
 }
 
 void NpcPlayerManager::SetPhysicFlags(bool physicMode, bool rails) {
@@ -252,40 +227,19 @@ void NpcPlayerManager::SetPhysicFlags(bool physicMode, bool rails) {
 
 void NpcPlayerManager::Jump(float jumpForce, platform::Transform* /*targetPoint*/, float targetHeight, float leftVal,
                             float rightVal, bool ignorePlayerHeight, int rampDownInstanceID) {
-    if (_isDead) return;
-    if (jumpForce == 0.0f) _rampDownInstanceID = rampDownInstanceID;
-    PlayerPhysicHandler* physics = PhysicHandler();
-    if (!physics) return;
-    physics->jumpForce = jumpForce;
-    physics->leftHorizontal = leftVal;
-    physics->rightHorizontal = rightVal;
-    physics->ignoreCurrentHeight = ignorePlayerHeight;
-    physics->ChangePhysicModeStatus(true, PlayerPhysicInteractionType::Jump, targetHeight);
+    if (!_isDead) _ball.Jump(jumpForce, targetHeight, leftVal, rightVal, ignorePlayerHeight, rampDownInstanceID);
 }
 
 void NpcPlayerManager::Fall(float targetHeight, float leftVal, float rightVal, int rampDownInstanceID) {
-    if (_isDead) return;
-    if (_rampDownInstanceID != 0 && rampDownInstanceID != _rampDownInstanceID) return;
-    if (PlayerPhysicHandler* physics = PhysicHandler()) {
-        physics->leftHorizontal = leftVal;
-        physics->rightHorizontal = rightVal;
-        physics->ChangePhysicModeStatus(true, PlayerPhysicInteractionType::Fall, targetHeight);
-    }
-    _rampDownInstanceID = 0;
+    if (!_isDead) _ball.Fall(targetHeight, leftVal, rightVal, rampDownInstanceID);
 }
 
 // --- death and finish -----------------------------------------------------------------
 
 void NpcPlayerManager::HaltOnTrack() {
     if (auto* controller = PlayerController()) controller->SetDisableInput(true);
-    if (BallLocomotion* locomotion = Locomotion()) {
-        locomotion->SetMoveSpeed(0.0f);
-        locomotion->StopMovement();
-    }
-    if (platform::SplineFollower* follower = Follower()) {
-        follower->SetFollowSpeed(0.0f);
-        follower->SetFollow(false);
-    }
+    _ball.SetSpeed(0.0f);
+    _ball.HaltOnTrack();
 }
 
 void NpcPlayerManager::Shrink() {

@@ -30,6 +30,7 @@
 #include "player/player_physic_interaction_type.h"
 #include "player/player_speed_changes.h"
 #include "player/race_contracts.h"
+#include "player/rolling_ball.h"
 #include "race/racers/racer_ai_settings.h"
 #include "track/helpers/npc_ball_actions.h"
 
@@ -63,10 +64,10 @@ public:
     HorizontalSwerveInputController* PlayerController() const { return _playerController.get(); }
 
     // --- handed over by the holder before Init -------------------------------------------
-    platform::SplineFollower* Follower() const { return _splineFollower.get(); }
-    void SetFollower(platform::SplineFollower* follower) { _splineFollower.Reset(follower); }
-    platform::Transform* FollowerParent() const;
-    void SetFollowerParent(platform::Transform* parent);
+    platform::SplineFollower* Follower() const { return _ball.Follower(); }
+    void SetFollower(platform::SplineFollower* follower) { _ball.SetFollower(follower); }
+    platform::Transform* FollowerParent() const { return _ball.FollowerParent(); }
+    void SetFollowerParent(platform::Transform* parent) { _ball.SetFollowerParent(parent); }
     // Null: the AI's working values (react to everything).
     std::optional<RacerNpcAISettings> AISettings;
     float StarterXOffset = 0.0f;
@@ -83,7 +84,7 @@ public:
     bool inPhysicMode = false;
     bool inRails = false;
     // The follower's place on its track, 0..1.
-    double Percent() const;
+    double Percent() const { return _ball.Percent(); }
     const PlayerSpeedChanges& SpeedChanges() const { return *_speedChanges; }
     // True once the racer crossed the finish line.
     bool Finished() const { return _finished; }
@@ -151,12 +152,7 @@ private:
 
     platform::Ref<platform::TextLabel> _numberLevelTextHolder;
     platform::Ref<HorizontalSwerveInputController> _playerController;
-    platform::Ref<platform::SplineFollower> _splineFollower;
-    platform::Ref<platform::GameObject> _followerParent;
-    platform::Ref<BallManager> _ballManager;
-    platform::Ref<BallLocomotion> _locomotion;
-    platform::Ref<BallScaleHandler> _scaleHandler;
-    platform::Ref<PlayerPhysicHandler> _physicHandler;
+    RollingBall _ball;
     platform::Ref<NpcPlayerAI> _npcPlayerAI;
     InterfaceRef<IBallParticles> _particles;
     std::unique_ptr<PlayerSpeedChanges> _speedChanges;
@@ -164,7 +160,6 @@ private:
     int _numberLevel = 0;
     int _shieldCountForLevelEnd = 0;
     int _currentShieldCountForLevelEnd = 0;
-    int _rampDownInstanceID = 0;
     bool _isDead = false;
     bool _isInitialized = false;
     bool _movementStarted = false;
