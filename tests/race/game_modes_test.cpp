@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "content/scenes/game_scene.h"
+#include "cosmetics/controllers/cosmetic_controller.h"
+#include "cosmetics/manager/cosmetic_manager.h"
 #include "content/scenes/race_content.h"
 #include "race/level/race_level_manager.h"
 #include "race/modes/game_mode_manager.h"
@@ -80,6 +83,17 @@ TEST_F(GameModesTest, SwitchingIntoTheRaceAndBackGoesThroughTheLoadingScene) {
     auto* ui = runtime->scene().FindFirst<Game::UIManager>();
     ASSERT_NE(ui, nullptr);
     EXPECT_TRUE(ui->raceReadyButtonVisible());
+    // Every racer wears a costume of its own, none the player's.
+    const auto* cosmetics = runtime->scene().FindFirst<Game::CosmeticManager>();
+    ASSERT_NE(cosmetics, nullptr);
+    std::set<std::string> worn;
+    if (const auto playerCostume = cosmetics->GetCurrentCostumeData()) worn.insert(playerCostume->cosmeticBlueprint);
+    const auto racers = runtime->scene().FindAll<Game::RacerNpcCostumeController>();
+    ASSERT_GE(racers.size(), 2u);
+    for (const Game::RacerNpcCostumeController* racer : racers) {
+        EXPECT_FALSE(racer->Blueprint().empty());
+        EXPECT_TRUE(worn.insert(racer->Blueprint()).second) << racer->Blueprint() << " is worn twice";
+    }
 
     runtime->StepFrames(120);  // two seconds in the race
     UI().OnReturnToMainGame();

@@ -2,7 +2,10 @@
 
 #include <memory>
 
+#include "cosmetics/controllers/ball_cosmetics.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/templates.h"
+#include "race/racers/npc_player_holder.h"
 #include "platform/scene/scene_loader.h"
 #include "platform/scene/templates.h"
 #include "platform/ui/ui_factory.h"
@@ -66,7 +69,13 @@ void RegisterRaceContent() {
         }
         return root;
     });
-    RegisterRacerBallTemplate();
+    // Racers wear a random costume of the catalogue nobody else in the race wears.
+    platform::Templates::Register(kRacerBallTemplateName,
+                                  [](platform::Scene& scene, platform::Transform* parent) -> platform::GameObject& {
+                                      platform::GameObject& root = BuildRacerBall(scene, parent);
+                                      AddCosmeticsToRacerBall(root);
+                                      return root;
+                                  });
     RegisterRaceKinds();
     platform::SceneLoader::Register(kGameModeLoadingSceneName, BuildLoadingScene);
 }

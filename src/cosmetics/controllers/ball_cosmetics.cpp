@@ -26,12 +26,23 @@ void CosmeticScaleFollower::LateUpdate() {
     }
 }
 
-void AddCosmeticsToPlayerBall(platform::GameObject& playerBallRoot) {
-    platform::GameObject* ball = Child(&playerBallRoot, "Ball");
+namespace {
+
+struct CosmeticRoots {
+    platform::GameObject* ball = nullptr;
+    platform::GameObject* costumeRoot = nullptr;
+    platform::GameObject* accessoryRoot = nullptr;
+    platform::GameObject* trailRoot = nullptr;
+};
+
+// The costume, accessory and trail holders on a rolling ball's tree (Ball / Model / Sphere);
+// none (ball null) without those parts.
+CosmeticRoots AddCosmeticRoots(platform::GameObject& ballRoot) {
+    platform::GameObject* ball = Child(&ballRoot, "Ball");
     platform::GameObject* model = Child(ball, "Model");
     platform::GameObject* sphere = Child(model, "Sphere");
-    if (!sphere) return;
-    platform::Scene& scene = playerBallRoot.scene();
+    if (!sphere) return {};
+    platform::Scene& scene = ballRoot.scene();
     auto& costumeRoot = scene.CreateGameObject("CostumeRoot", &sphere->transform());
     costumeRoot.transform().SetLocalScale(glm::vec3(kCatalogueToSphere));
     auto& holder = scene.CreateGameObject("CosmeticHolder", &model->transform());
@@ -41,11 +52,26 @@ void AddCosmeticsToPlayerBall(platform::GameObject& playerBallRoot) {
     holder.transform().SetLocalScale(sphere->transform().localScale() * kCatalogueToSphere);
     auto& accessoryRoot = scene.CreateGameObject("AccessoryRoot", &holder.transform());
     auto& trailRoot = scene.CreateGameObject("TrailRoot", &holder.transform());
+    return {ball, &costumeRoot, &accessoryRoot, &trailRoot};
+}
 
-    auto& costumes = ball->AddComponent<PlayerCostumeController>();
-    costumes.targetParent.Reset(&costumeRoot);
-    costumes.trailParent.Reset(&trailRoot);
-    ball->AddComponent<AccessoryController>().targetParent.Reset(&accessoryRoot);
+}  // namespace
+
+void AddCosmeticsToPlayerBall(platform::GameObject& playerBallRoot) {
+    const CosmeticRoots roots = AddCosmeticRoots(playerBallRoot);
+    if (!roots.ball) return;
+    auto& costumes = roots.ball->AddComponent<PlayerCostumeController>();
+    costumes.targetParent.Reset(roots.costumeRoot);
+    costumes.trailParent.Reset(roots.trailRoot);
+    roots.ball->AddComponent<AccessoryController>().targetParent.Reset(roots.accessoryRoot);
+}
+
+void AddCosmeticsToRacerBall(platform::GameObject& racerBallRoot) {
+    const CosmeticRoots roots = AddCosmeticRoots(racerBallRoot);
+    if (!roots.ball) return;
+    auto& costumes = roots.ball->AddComponent<RacerNpcCostumeController>();
+    costumes.targetParent.Reset(roots.costumeRoot);
+    costumes.trailParent.Reset(roots.trailRoot);
 }
 
 void AddCosmeticLookToCollectable(platform::GameObject& collectableRoot) {

@@ -23,6 +23,9 @@ public:
 };
 
 void AddCosmeticsToPlayerBall(platform::GameObject& playerBallRoot);
+// The same holders on a racer's ball ("RacerBall") with a RacerNpcCostumeController and no
+// accessory.
+void AddCosmeticsToRacerBall(platform::GameObject& racerBallRoot);
 void AddCosmeticLookToCollectable(platform::GameObject& collectableRoot);
 
 }  // namespace Game

@@ -1,5 +1,7 @@
 #include "cosmetics/controllers/cosmetic_controller.h"
 
+#include "player/npc_costume_sorter.h"
+
 #include <algorithm>
 
 #include "cosmetics/manager/cosmetic_manager.h"
@@ -72,8 +74,7 @@ void CostumeController::ChangeCostume(const CostumeData& data) {
 }
 
 std::vector<std::string>& CostumeController::CurrentNpcCostumes() {
-    static std::vector<std::string> inUse;
-    return inUse;
+    return NpcCostumeSorter::CurrentNpcCostumes();
 }
 
 std::string CostumeController::GetRandomBlueprint() {
@@ -95,6 +96,33 @@ std::string CostumeController::GetRandomBlueprint() {
 
 void PlayerCostumeController::ChangedCostume(CostumeObject* costumeObject) {
     if (costumeObject && trailParent) costumeObject->ChangeTrailParent(trailParent->transform());
+}
+
+void RacerNpcCostumeController::Start() {
+    if (!Manager()) return;
+    _blueprint = GetRandomBlueprint();
+    Dress();
+    _isStarted = true;
+}
+
+void RacerNpcCostumeController::OnEnable() {
+    if (_isStarted) Dress();
+}
+
+void RacerNpcCostumeController::Dress() {
+    if (_blueprint.empty()) return;  // every costume is taken: the template's look stays
+    platform::GameObject* created = CreateCurrent(_blueprint);
+    ChangedCostume(created ? created->GetComponent<CostumeObject>() : nullptr);
+}
+
+void RacerNpcCostumeController::ChangedCostume(CostumeObject* costumeObject) {
+    if (!costumeObject || !trailParent) return;
+    costumeObject->ChangeTrailParent(trailParent->transform());
+    if (platform::GameObject* trail = costumeObject->trailTransform.get()) {
+        glm::vec3 local = trail->transform().localPosition();
+        local.x = 0.0f;
+        trail->transform().SetLocalPosition(local);
+    }
 }
 
 void PlayerCostumeController::CloseTrail() {

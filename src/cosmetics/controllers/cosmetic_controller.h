@@ -9,6 +9,7 @@
 // follows again; disabled, it stops following and destroys its object.
 // PlayerCostumeController (the player's ball): runs Init when it starts; a new costume's trail
 // moves under trailParent.
+// RacerNpcCostumeController: a racer's costume (below).
 // AccessoryController: the same for the worn accessory; changing to an accessory that is not
 // created (isCreated false) empties the slot.
 
@@ -79,6 +80,25 @@ public:
 
 protected:
     void ChangedCostume(CostumeObject* costumeObject) override;
+};
+
+// RacerNpcCostumeController (a racer's ball): when it starts, a random costume nobody else in
+// the race wears (GetRandomBlueprint; none left or no cosmetic manager: the template's look
+// stays), again when enabled later; its trail moves under trailParent at local x 0.
+class RacerNpcCostumeController final : public CostumeController {
+public:
+    platform::Ref<platform::GameObject> trailParent;
+
+    void Start() override;
+    void OnEnable() override;
+    const std::string& Blueprint() const { return _blueprint; }
+
+protected:
+    void ChangedCostume(CostumeObject* costumeObject) override;
+
+private:
+    void Dress();
+    std::string _blueprint;
 };
 
 class AccessoryController final : public CosmeticController {

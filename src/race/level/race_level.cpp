@@ -1,6 +1,6 @@
 #include "race/level/race_level.h"
 
-#include "race/level/npc_costume_sorter.h"
+#include "player/npc_costume_sorter.h"
 
 namespace Game {
 
