@@ -27,7 +27,11 @@ ui::RectTransform& Element(Transform& parent, const char* name, glm::vec2 anchor
 }
 }  // namespace
 
-AdPlaceholderView::AdPlaceholderView(std::function<void()> onClose) : _onClose(std::move(onClose)) {}
+AdPlaceholderView::AdPlaceholderView(std::function<void()> onClose, std::function<void()> onCardClicked,
+                                     std::function<void()> onBannerClicked)
+    : _onClose(std::move(onClose)),
+      _onCardClicked(std::move(onCardClicked)),
+      _onBannerClicked(std::move(onBannerClicked)) {}
 
 AdPlaceholderView::~AdPlaceholderView() {
     GameObject* root = _root.get();
@@ -46,8 +50,11 @@ bool AdPlaceholderView::EnsureBuilt() {
 
     ui::RectTransform& card = ui::CreateElement("AdPlaceholder", canvas.transform(), ElementLayout::Stretch());
     ui::AddImage(card, kDim);  // takes every touch while the card shows
-    ui::RectTransform& face = Element(card.transform(), "Card", {0.5f, 0.5f}, {0, 0}, {860, 1100});
+    ui::RectTransform& face = Element(card.transform(), "AdCard", {0.5f, 0.5f}, {0, 0}, {860, 1100});
     ui::AddImage(face, kCard, 48);
+    face.gameObject().AddComponent<ui::Button>().OnClick.Subscribe([this] {
+        if (_onCardClicked) _onCardClicked();
+    });
     _title = &ui::AddText(Element(face.transform(), "Title", {0.5f, 1.0f}, {0, -220}, {780, 120}), "", 64, kInk, true);
     _subtitle = &ui::AddText(Element(face.transform(), "Placement", {0.5f, 1.0f}, {0, -340}, {780, 80}), "", 44, kMuted);
     _countdown =
@@ -69,6 +76,9 @@ bool AdPlaceholderView::EnsureBuilt() {
     banner.SetPivot({0.5f, 0.0f});
     banner.SetAnchoredPosition({0.0f, 0.0f});
     ui::AddImage(banner, kBannerColour);
+    banner.gameObject().AddComponent<ui::Button>().OnClick.Subscribe([this] {
+        if (_onBannerClicked) _onBannerClicked();
+    });
     ui::AddText(ui::CreateElement("Caption", banner.transform(), ElementLayout::Stretch()), "Advertisement", 48, kWhite);
     _banner = &banner.gameObject();
     _banner->SetActive(false);

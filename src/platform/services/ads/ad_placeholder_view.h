@@ -1,9 +1,10 @@
 #pragma once
 // AdPlaceholderView: what the simulated network draws, as interface objects kept across scene
 // loads on a canvas above every other one:
-//   "AdPlaceholder"   full-screen dim that takes every touch, a card with the kind of
-//                     advertisement, its placement, the seconds left, and "AdCloseButton"
-//   "AdBanner"        a strip at the bottom of the screen
+//   "AdPlaceholder"   full-screen dim that takes every touch, a card ("AdCard", clickable)
+//                     with the kind of advertisement, its placement, the seconds left, and
+//                     "AdCloseButton"
+//   "AdBanner"        a clickable strip at the bottom of the screen
 // It builds its objects in the current scene when first needed and rebuilds them if they were
 // destroyed. Without a scene it draws nothing.
 
@@ -18,8 +19,10 @@ namespace platform {
 
 class AdPlaceholderView {
 public:
-    // `onClose` runs when the card's close button is clicked.
-    explicit AdPlaceholderView(std::function<void()> onClose);
+    // `onClose` runs when the card's close button is clicked, `onCardClicked` when the card
+    // itself is, `onBannerClicked` when the banner strip is.
+    AdPlaceholderView(std::function<void()> onClose, std::function<void()> onCardClicked,
+                      std::function<void()> onBannerClicked);
     ~AdPlaceholderView();
 
     // Shows the card with `title`, `subtitle` and the countdown, and the close button with
@@ -35,6 +38,8 @@ private:
     bool EnsureBuilt();
 
     std::function<void()> _onClose;
+    std::function<void()> _onCardClicked;
+    std::function<void()> _onBannerClicked;
     Ref<GameObject> _root;
     Ref<GameObject> _card;
     Ref<GameObject> _closeButton;

@@ -32,7 +32,9 @@ bool ParseSimulatedAdOutcome(const std::string& text, SimulatedAdOutcome& outcom
 }
 
 SimulatedAdNetwork::SimulatedAdNetwork(SimulatedAdNetworkOptions options)
-    : _options(options), _display(std::make_unique<AdPlaceholderView>([this] { PressClose(); })) {
+    : _options(options),
+      _display(std::make_unique<AdPlaceholderView>([this] { PressClose(); }, [this] { ClickCard(); },
+                                                   [this] { OnBannerClicked.Raise(); })) {
     _previous = AdMediation::Current();
     AdMediation::SetCurrent(this);
 }
@@ -91,6 +93,11 @@ void SimulatedAdNetwork::PressClose() {
     } else if (_view.kind == ViewKind::Rewarded && _options.outcome == SimulatedAdOutcome::PlayerDecides) {
         EndRewarded(RewardedResult::Skipped);  // at zero the view has already finished
     }
+}
+
+void SimulatedAdNetwork::ClickCard() {
+    if (_view.kind == ViewKind::Interstitial) OnInterstitialClicked.Raise();
+    if (_view.kind == ViewKind::Rewarded) OnRewardedClicked.Raise();
 }
 
 void SimulatedAdNetwork::OnFrameBegin() {

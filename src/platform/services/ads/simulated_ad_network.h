@@ -12,6 +12,7 @@
 //   interstitial    a card counting down `interstitialSeconds`, closed at zero or by its
 //                   close button; none is ready with Unavailable.
 //   banner          loads on the frame after LoadBanner; BannerHeight() while shown.
+// Clicking the card or the banner raises the network's clicked notifications.
 // Initialize checks the application key's form (9 lower-case hexadecimal characters) and
 // initialises on the next frame; a key of another form is refused with an error line (the key
 // itself is never printed) and the network stays uninitialised.
@@ -71,6 +72,8 @@ public:
     // The card's close button: ends an interstitial, or skips a rewarded view when the player
     // decides. The placeholder's button calls it.
     void PressClose();
+    // A click on the card: the network's clicked notification of the view in progress.
+    void ClickCard();
 
 private:
     enum class ViewKind { None, Interstitial, Rewarded };

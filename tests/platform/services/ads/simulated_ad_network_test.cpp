@@ -105,6 +105,13 @@ TEST_F(SimulatedAdNetworkTest, AnInterstitialClosesAfterItsCountdownOrByItsClose
     EXPECT_EQ(closed, 1);
     network.ShowInterstitial("Interstitial");
     runtime.StepFrames(2);
+    int clicks = 0;
+    network.OnInterstitialClicked.Subscribe([&] { ++clicks; });
+    for (ui::Button* button : runtime.scene().FindAll<ui::Button>()) {
+        if (button->gameObject().name() == "AdCard") button->Click();
+    }
+    EXPECT_EQ(clicks, 1) << "a click on the card is the network's clicked notification";
+    EXPECT_TRUE(network.showingFullScreen());
     ui::Button* close = CloseButton();
     ASSERT_NE(close, nullptr);
     ASSERT_TRUE(close->gameObject().activeInHierarchy());
