@@ -2,6 +2,7 @@
 
 #include "ads/ads_manager.h"
 #include "bonus/spin/spin_controller.h"
+#include "bot/level_end_part.h"
 #include "bot/screen/bot_finger.h"
 #include "platform/random/random_source.h"
 #include "platform/scene/scene.h"
@@ -26,8 +27,10 @@ bool SpinWheelPart::Act(const BotTurn& turn) {
     if (wheel->decided()) {
         _spin.reset();
         // The wheel has led on to the next level: nothing more to press on this screen.
+        // (While another screen covers the win screen, its own part acts.)
         const GameStateHandler* states = GameStateHandler::Instance();
-        if (wheel->ledOn() && states && states->CurrentState() == GameState::Finished) {
+        if (wheel->ledOn() && states && states->CurrentState() == GameState::Finished &&
+            turn.screen.Shows(LevelEndPart::kNextButton)) {
             turn.finger.Lift();
             return true;
         }
@@ -37,6 +40,8 @@ bool SpinWheelPart::Act(const BotTurn& turn) {
         _spin.reset();
         return false;
     }
+    // Another screen (a popup, the review card) covers the wheel: its own part acts first.
+    if (!turn.screen.Shows(kSpinButton)) return false;
     if (!_spin) {
         const bool spends = turn.spend != BotSpend::None;
         const bool draw = platform::RandomSource::Default().RangeFloat(0.0f, 1.0f) < kSpinShare;

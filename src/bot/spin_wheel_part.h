@@ -5,7 +5,8 @@
 // "SpinButton" after a reaction delay; skipping waits for "SkipButton" (shown after its delay)
 // and presses it. While the wheel is up, waits for its advertisement or pays out, it holds the
 // frame, so the win panel's own next button is not pressed past it (nor after the wheel has
-// already led on to the next level).
+// already led on to the next level); while another screen covers the wheel it lets that
+// screen's part act.
 
 #include <optional>
 

@@ -27,11 +27,8 @@ ui::RectTransform& Element(Transform& parent, const char* name, glm::vec2 anchor
 }
 }  // namespace
 
-AdPlaceholderView::AdPlaceholderView(std::function<void()> onClose, std::function<void()> onCardClicked,
-                                     std::function<void()> onBannerClicked)
-    : _onClose(std::move(onClose)),
-      _onCardClicked(std::move(onCardClicked)),
-      _onBannerClicked(std::move(onBannerClicked)) {}
+AdPlaceholderView::AdPlaceholderView(std::function<void()> onClose, std::function<void()> onCardClicked)
+    : _onClose(std::move(onClose)), _onCardClicked(std::move(onCardClicked)) {}
 
 AdPlaceholderView::~AdPlaceholderView() {
     GameObject* root = _root.get();
@@ -75,10 +72,8 @@ bool AdPlaceholderView::EnsureBuilt() {
     banner.SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
     banner.SetPivot({0.5f, 0.0f});
     banner.SetAnchoredPosition({0.0f, 0.0f});
-    ui::AddImage(banner, kBannerColour);
-    banner.gameObject().AddComponent<ui::Button>().OnClick.Subscribe([this] {
-        if (_onBannerClicked) _onBannerClicked();
-    });
+    // Not a button: a strip that took touches would stand above every popup of the game.
+    ui::AddImage(banner, kBannerColour, 0.0f, false);
     ui::AddText(ui::CreateElement("Caption", banner.transform(), ElementLayout::Stretch()), "Advertisement", 48, kWhite);
     _banner = &banner.gameObject();
     _banner->SetActive(false);

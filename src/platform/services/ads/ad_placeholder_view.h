@@ -4,7 +4,7 @@
 //   "AdPlaceholder"   full-screen dim that takes every touch, a card ("AdCard", clickable)
 //                     with the kind of advertisement, its placement, the seconds left, and
 //                     "AdCloseButton"
-//   "AdBanner"        a clickable strip at the bottom of the screen
+//   "AdBanner"        a strip at the bottom of the screen (it takes no touches)
 // It builds its objects in the current scene when first needed and rebuilds them if they were
 // destroyed. Without a scene it draws nothing.
 
@@ -20,9 +20,8 @@ namespace platform {
 class AdPlaceholderView {
 public:
     // `onClose` runs when the card's close button is clicked, `onCardClicked` when the card
-    // itself is, `onBannerClicked` when the banner strip is.
-    AdPlaceholderView(std::function<void()> onClose, std::function<void()> onCardClicked,
-                      std::function<void()> onBannerClicked);
+    // itself is.
+    AdPlaceholderView(std::function<void()> onClose, std::function<void()> onCardClicked);
     ~AdPlaceholderView();
 
     // Shows the card with `title`, `subtitle` and the countdown, and the close button with
@@ -39,7 +38,6 @@ private:
 
     std::function<void()> _onClose;
     std::function<void()> _onCardClicked;
-    std::function<void()> _onBannerClicked;
     Ref<GameObject> _root;
     Ref<GameObject> _card;
     Ref<GameObject> _closeButton;

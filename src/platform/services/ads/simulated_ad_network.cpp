@@ -33,8 +33,7 @@ bool ParseSimulatedAdOutcome(const std::string& text, SimulatedAdOutcome& outcom
 
 SimulatedAdNetwork::SimulatedAdNetwork(SimulatedAdNetworkOptions options)
     : _options(options),
-      _display(std::make_unique<AdPlaceholderView>([this] { PressClose(); }, [this] { ClickCard(); },
-                                                   [this] { OnBannerClicked.Raise(); })) {
+      _display(std::make_unique<AdPlaceholderView>([this] { PressClose(); }, [this] { ClickCard(); })) {
     _previous = AdMediation::Current();
     AdMediation::SetCurrent(this);
 }

@@ -12,7 +12,7 @@
 //   interstitial    a card counting down `interstitialSeconds`, closed at zero or by its
 //                   close button; none is ready with Unavailable.
 //   banner          loads on the frame after LoadBanner; BannerHeight() while shown.
-// Clicking the card or the banner raises the network's clicked notifications.
+// Clicking the card raises the network's clicked notification of the view.
 // Initialize checks the application key's form (9 lower-case hexadecimal characters) and
 // initialises on the next frame; a key of another form is refused with an error line (the key
 // itself is never printed) and the network stays uninitialised.
