@@ -119,6 +119,43 @@ TEST(ProgramRun, BadFlagsAndFilesAreOneLineErrors) {
               2);
 }
 
+// --mode race: two races played by the bot, their lines with places, the race progress kept
+// in the settings store; with the game modes switched off remotely the race refuses to start.
+TEST(ProgramRun, TheRaceModePlaysRacesAndKeepsItsProgress) {
+    testing_support::TempFolder folder;
+    const auto report = folder.path() / "race.jsonl";
+    const auto data = folder.path() / "data";
+    EXPECT_EQ(RunProcess("--headless --autoplay --mode race --levels 2 --seed 7 --data-dir '" + data.string() +
+                         "' --report '" + report.string() + "'"),
+              0);
+    const auto lines = Lines(report);
+    ASSERT_EQ(lines.size(), 2u);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const nlohmann::json line = nlohmann::json::parse(lines[i]);
+        EXPECT_EQ(line["mode"], "race");
+        EXPECT_EQ(line["level"], static_cast<int>(i) + 1);
+        EXPECT_EQ(line["index"], static_cast<int>(i));
+        if (line["result"] == "win") {
+            EXPECT_GE(line["place"].get<int>(), 1);
+            EXPECT_LE(line["place"].get<int>(), line["racers"].get<int>());
+        } else {
+            EXPECT_TRUE(line["place"].is_null());
+        }
+    }
+    std::ifstream in(data / "settings.json");
+    const nlohmann::json settings = nlohmann::json::parse(in, nullptr, false);
+    int won = 0;
+    for (const std::string& line : lines) won += nlohmann::json::parse(line)["result"] == "win" ? 1 : 0;
+    EXPECT_EQ(settings.value("RaceLevel", -1), won);
+
+    const auto off = folder.path() / "off.json";
+    std::ofstream(off) << R"({"gm_enable_game_modes_system": "false"})";
+    EXPECT_EQ(RunProgram({"--headless", "--autoplay", "--mode", "race", "--levels", "1", "--data-dir", data.string(),
+                          "--remote-config", off.string()}),
+              2);
+    EXPECT_EQ(RunProgram({"--mode", "bonus"}), 2);
+}
+
 }  // namespace
 
 namespace {
