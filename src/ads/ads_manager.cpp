@@ -5,13 +5,12 @@
 #include <utility>
 
 #include "ads/ad_counters.h"
-#include "ads/ad_milestones.h"
 #include "ads/ads_debug_channel.h"
 #include "ads/game_launcher.h"
-#include "ads/monetization_event_keys.h"
 #include "platform/core/log.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
+#include "remote/publisher_events/monetization_event_keys.h"
 #include "remote/publisher_events/publisher_events.h"
 #include "platform/time/time.h"
 #include "remote/monetization_remote_keys.h"
@@ -202,7 +201,7 @@ void AdsManager::OnRewardedResult(platform::AdViewId view, platform::RewardedRes
     switch (result) {
         case platform::RewardedResult::Finished:
             ++AdCounters::Process().rewardedFinished;
-            AdMilestones::CheckRewardedCount();
+            PublisherEvents::CheckRewardedCount();
             if (live) {
                 ++AdCounters::Process().rewardsGranted;
                 ticket.reward->OnReward();
@@ -231,7 +230,7 @@ bool AdsManager::PlayInterAd() {
 
 void AdsManager::OnInterstitialShown() {
     ++AdCounters::Process().interstitials;
-    AdMilestones::CheckInterCount();
+    PublisherEvents::CheckInterCount();
     AdsDebugChannel::SendStatus(MonetizationEventKeys::InterAdStatus, "Inter ad shown.");
     ResetInterAdTimer("Inter shown");
     _canTriggerInterAd = false;
