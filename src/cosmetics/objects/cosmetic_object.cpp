@@ -25,8 +25,9 @@ void CostumeObject::Start() {
     Settings();
     const int count = static_cast<int>(evolationRing.size());
     _perScaleEvolutionRing = count < 2 ? 1.0f : (MaxPlayerScaleAmount() - MinPlayerScaleAmount()) / count;
+    // Only the player's own ball grows its rings: a racer's costume keeps them hidden rather
+    // than follow the player's size.
     PlayerManager* player = gameObject().GetComponentInParent<PlayerManager>();
-    if (!player) player = PlayerManager::Instance();
     if (!player) return;
     _scaleChanged = player->OnScaleChanged.SubscribeScoped([this](float scale) { OnScaleChanged(scale); });
 }
