@@ -106,6 +106,9 @@ void BallisticBody::ResolveGroundContact() {
     const glm::mat3 turn = glm::mat3_cast(_rotation);
     const glm::vec3 axes[3] = {turn[0] * _halfExtents.x, turn[1] * _halfExtents.y, turn[2] * _halfExtents.z};
     const glm::vec3 axisHeights(glm::dot(axes[0], g.up), glm::dot(axes[1], g.up), glm::dot(axes[2], g.up));
+    // The lowest corner, without visiting the eight: a box clear of the plane ends here.
+    const glm::vec3 reachDown = glm::abs(axisHeights);
+    if (centreHeight - (reachDown.x + reachDown.y + reachDown.z) > 1e-6f) return;
     glm::vec3 arm(0.0f);
     float depth = 0.0f;
     int under = 0;

@@ -236,11 +236,10 @@ void PhysicsSystem::Refresh(Collider& collider) {
 }
 
 Rigidbody* PhysicsSystem::OwnerOf(const Collider& collider) const {
+    // The objects remember their GetComponent answers, so walking up costs no cast per component.
     for (const Transform* t = &collider.transform(); t; t = t->parent()) {
-        for (const auto& component : t->gameObject().components()) {
-            auto* body = dynamic_cast<Rigidbody*>(component.get());
-            if (body && body->_system == this) return body;
-        }
+        Rigidbody* body = t->gameObject().GetComponent<Rigidbody>();
+        if (body && body->_system == this) return body;
     }
     return nullptr;
 }

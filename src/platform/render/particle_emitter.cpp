@@ -74,12 +74,14 @@ void ParticleEmitter::Clear() {
 }
 
 void ParticleEmitter::Emit(int count) {
+    if (count <= 0) return;
+    const SpawnFrame frame = MakeSpawnFrame();
     for (int i = 0; i < count; ++i) {
         if (_aliveCount >= capacity()) {
             _dropped += count - i;
             return;
         }
-        SpawnOne();
+        SpawnOne(frame);
     }
 }
 
@@ -123,19 +125,30 @@ void ParticleEmitter::Simulate(float seconds) {
     }
 }
 
-void ParticleEmitter::SpawnOne() {
-    const float scale = ScaleFactor();
-    Particle& p = _pool[static_cast<size_t>(_aliveCount++)];
+ParticleEmitter::SpawnFrame ParticleEmitter::MakeSpawnFrame() const {
+    SpawnFrame frame;
+    frame.scale = ScaleFactor();
     glm::vec3 axis = glm::length(_settings.emitDirection) > 1e-6f ? glm::normalize(_settings.emitDirection)
                                                                   : glm::vec3(0, 1, 0);
-    glm::vec3 offset = RandomInSphere(_settings.emitRadius * scale);
     if (_settings.worldSpace) {
-        const glm::quat rotation = transform().rotation();
-        axis = rotation * axis;
-        offset = transform().position() + rotation * offset;
+        frame.rotation = transform().rotation();
+        frame.origin = transform().position();
+        axis = frame.rotation * axis;
     }
+    frame.axis = axis;
+    frame.across = AnyPerpendicular(axis);
+    frame.acrossToo = glm::cross(axis, frame.across);
+    frame.cosHalfAngle = std::cos(glm::radians(std::clamp(_settings.spreadAngle, 0.0f, 180.0f)));
+    return frame;
+}
+
+void ParticleEmitter::SpawnOne(const SpawnFrame& frame) {
+    const float scale = frame.scale;
+    Particle& p = _pool[static_cast<size_t>(_aliveCount++)];
+    glm::vec3 offset = RandomInSphere(_settings.emitRadius * scale);
+    if (_settings.worldSpace) offset = frame.origin + frame.rotation * offset;
     p.position = offset;
-    p.velocity = RandomDirectionInCone(axis, _settings.spreadAngle) *
+    p.velocity = RandomDirectionInCone(frame.axis, frame.across, frame.acrossToo, frame.cosHalfAngle) *
                  (RandomRange(_settings.speedMin, _settings.speedMax) * scale);
     p.startSize = RandomRange(_settings.sizeMin, _settings.sizeMax) * scale;
     p.size = p.startSize;
@@ -170,20 +183,21 @@ float ParticleEmitter::RandomUnit() {
     return static_cast<float>(_random >> 8) * (1.0f / 16777216.0f);
 }
 
-glm::vec3 ParticleEmitter::RandomDirectionInCone(const glm::vec3& axis, float halfAngleDegrees) {
-    const float halfAngle = glm::radians(std::clamp(halfAngleDegrees, 0.0f, 180.0f));
+glm::vec3 ParticleEmitter::RandomDirectionInCone(const glm::vec3& axis, const glm::vec3& across,
+                                                 const glm::vec3& acrossToo, float cosHalfAngle) {
     // Uniform over the spherical cap: cos(theta) uniform in [cos(halfAngle), 1].
-    const float cosTheta = RandomRange(std::cos(halfAngle), 1.0f);
+    const float cosTheta = RandomRange(cosHalfAngle, 1.0f);
     const float sinTheta = std::sqrt(std::max(0.0f, 1.0f - cosTheta * cosTheta));
     const float phi = RandomRange(0.0f, 2.0f * glm::pi<float>());
-    const glm::vec3 u = AnyPerpendicular(axis);
-    const glm::vec3 v = glm::cross(axis, u);
-    return glm::normalize(axis * cosTheta + (u * std::cos(phi) + v * std::sin(phi)) * sinTheta);
+    return glm::normalize(axis * cosTheta + (across * std::cos(phi) + acrossToo * std::sin(phi)) * sinTheta);
 }
 
 glm::vec3 ParticleEmitter::RandomInSphere(float radius) {
     if (radius <= 0.0f) return glm::vec3(0.0f);
-    const glm::vec3 direction = RandomDirectionInCone(glm::vec3(0, 1, 0), 180.0f);
+    static const glm::vec3 up(0, 1, 0);
+    static const glm::vec3 across = AnyPerpendicular(up);
+    static const glm::vec3 acrossToo = glm::cross(up, across);
+    const glm::vec3 direction = RandomDirectionInCone(up, across, acrossToo, -1.0f);
     return direction * (radius * std::cbrt(RandomUnit()));
 }
 

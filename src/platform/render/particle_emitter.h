@@ -106,7 +106,21 @@ private:
     glm::vec3 RandomDirectionInCone(const glm::vec3& axis, float halfAngleDegrees);
     glm::vec3 RandomInSphere(float radius);
     float ScaleFactor() const;
-    void SpawnOne();
+    // What every particle of one Emit call shares: the emitter's scale and place, and the
+    // emission cone (its axis, two directions across it and the cosine of its half angle).
+    struct SpawnFrame {
+        float scale = 1.0f;
+        glm::vec3 axis{0.0f, 1.0f, 0.0f};
+        glm::vec3 across{1.0f, 0.0f, 0.0f};
+        glm::vec3 acrossToo{0.0f, 0.0f, 1.0f};
+        float cosHalfAngle = 1.0f;
+        glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        glm::vec3 origin{0.0f};
+    };
+    SpawnFrame MakeSpawnFrame() const;
+    glm::vec3 RandomDirectionInCone(const glm::vec3& axis, const glm::vec3& across, const glm::vec3& acrossToo,
+                                    float cosHalfAngle);
+    void SpawnOne(const SpawnFrame& frame);
 
     ParticleEmitterSettings _settings;
     mutable std::vector<Particle> _pool;
