@@ -127,4 +127,29 @@ private:
     float _value = 0.0f;
 };
 
+// An upgrade that opens a zone; a price carried over from an earlier save format
+// (oldCurrentCost > 0) stays as it was.
+class UpgradeZone : public UpgradeBase {
+public:
+    using UpgradeBase::UpgradeBase;
+    std::unique_ptr<UpgradeBase> Clone() const override { return std::make_unique<UpgradeZone>(*this); }
+    void CalculateCost() override {
+        if (oldCurrentCost <= 0.0f) UpgradeBase::CalculateCost();
+    }
+    bool IsOpen() const { return isOpen; }
+
+    bool isOpen = false;
+    float oldCurrentCost = 0.0f;
+    bool oldIsPurchased = false;
+    bool oldIsOpen = false;
+    bool isMigrated = false;
+};
+
+// A plain upgrade for trying the framework out.
+class UpgradeTest : public UpgradeBase {
+public:
+    using UpgradeBase::UpgradeBase;
+    std::unique_ptr<UpgradeBase> Clone() const override { return std::make_unique<UpgradeTest>(*this); }
+};
+
 }  // namespace Game

@@ -119,4 +119,24 @@ TEST_F(UpgradeManagerTest, PurchasesStoreTheLevelUpToTheCap) {
     EXPECT_FLOAT_EQ(capped->CurrentCost(), 20.0f) << "a stored level above the cap is priced at the cap";
 }
 
+TEST_F(UpgradeManagerTest, CopiesKeepTheirKindAndAZoneKeepsACarriedOverPrice) {
+    UpgradeSettings settings;
+    settings.upgradeKeyName = "zone";
+    settings.startCost = 10;
+    settings.costMultiplier = 10;
+    auto zone = std::make_shared<Game::UpgradeZone>(settings);
+    zone->oldCurrentCost = 77.0f;
+    Game::UpgradeManager& manager = MakeManager();
+    manager.allUpgradesList.push_back(zone);
+    manager.Initialize();
+    auto* copy = dynamic_cast<Game::UpgradeZone*>(manager.GetUpgradeClone("zone"));
+    ASSERT_NE(copy, nullptr) << "the copy is a zone too";
+    copy->SetUpgradeLevel(3);
+    copy->CalculateCost();
+    EXPECT_FLOAT_EQ(copy->CurrentCost(), 0.0f) << "a carried-over price is left alone";
+    copy->oldCurrentCost = 0.0f;
+    copy->CalculateCost();
+    EXPECT_FLOAT_EQ(copy->CurrentCost(), 40.0f);
+}
+
 }  // namespace
