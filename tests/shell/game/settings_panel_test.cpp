@@ -39,7 +39,8 @@ TEST_F(SettingsPanelTest, FreshInstallStartsWithMusicOffAndThePanelClosed) {
 TEST_F(SettingsPanelTest, OpeningPausesAndEachExitReturnsToTheStateBefore) {
     Game::GameManager& gm = StartGame();
     Game::SettingsManager& panel = Panel();
-    for (Game::GameState before : {Game::GameState::Init, Game::GameState::InGame, Game::GameState::Finished}) {
+    for (Game::GameState before :
+         {Game::GameState::Init, Game::GameState::InGame, Game::GameState::Bonus, Game::GameState::Finished}) {
         for (platform::ui::Button* exit : {panel.exitButton.get(), panel.exitButton2.get()}) {
             States().ChangeGameState(before);
             gm.UIManager->settingsButton->Click();
