@@ -60,11 +60,12 @@ public:
     void DestroyBanner() override { ++bannerDestroys; }
     void HideBanner() override {}
     void ShowBanner() override {}
-    float BannerHeight() const override { return 0.0f; }
+    float BannerHeight() const override { return bannerHeight; }
 
     bool initializeAtOnce = true;
     bool interstitialReady = true;
     bool rewardedAvailable = true;
+    float bannerHeight = 0.0f;
     int interstitialsShown = 0;
     int bannerLoads = 0;
     int bannerDestroys = 0;
