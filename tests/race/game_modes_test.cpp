@@ -116,6 +116,21 @@ TEST_F(GameModesTest, SwitchingIntoTheRaceAndBackGoesThroughTheLoadingScene) {
     EXPECT_TRUE(durationSeen) << "about three seconds of game time in the mode";
 }
 
+TEST_F(GameModesTest, QuittingInsideTheRaceSendsTheModeAndItsDuration) {
+    Game::GameManager& gm = StartGame();
+    runtime->StepFrames(3);
+    PlayLevelNumber(gm, 6);
+    Modes().ChangeGameMode(Modes().GameModesData().Find("Race"));
+    runtime->StepFrames(60 * 5);
+    ASSERT_EQ(ActiveScene(), Game::Content::kRaceSceneName);
+    const int changedBefore = CountEvents("gm_changed");
+    runtime->NotifyQuit();
+    EXPECT_EQ(CountEvents("gm_changed"), changedBefore + 1);
+    const std::string& last = analytics->recordedLines().back();
+    EXPECT_NE(last.find("\"game_mode\":\"Race\""), std::string::npos) << last;
+    EXPECT_NE(last.find("\"duration\":5"), std::string::npos) << last;
+}
+
 TEST_F(GameModesTest, WithTheSystemSwitchedOffNothingShowsAndNoSwitchHappens) {
     remote->SetOverride("gm_enable_game_modes_system", "false");
     Game::GameManager& gm = StartGame();
