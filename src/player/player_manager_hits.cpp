@@ -42,16 +42,7 @@ void PlayerManager::OnObstacleHit(ObstacleType obstType, int damageAmount, bool 
     SpawnParticles(BallParticleNames::Damage);
     DecreaseNumberLevel(damageAmount);
     OnPlayerMoment.Raise(PlayerMoment::ObstacleHit);
-    switch (ObstacleReactionOf(obstType)) {
-        case ObstacleReaction::BumpHop:
-            if (BallManager* ball = GetBallManager()) ball->PlayBumpAnimation();
-            break;
-        case ObstacleReaction::None:
-            break;
-        case ObstacleReaction::Crash:
-            PlayCrashAnimation(atPlayerFront);
-            break;
-    }
+    if (_ball.PlayObstacleReaction(obstType)) PlayCrashAnimation(atPlayerFront);
 }
 
 void PlayerManager::PlayCrashAnimation(bool atPlayerFront, bool dontRecover) {

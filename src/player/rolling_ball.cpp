@@ -1,5 +1,6 @@
 #include "player/rolling_ball.h"
 
+#include "player/ball_hit_rules.h"
 #include "player/ball_locomotion.h"
 #include "player/ball_manager.h"
 #include "player/ball_scale_handler.h"
@@ -65,6 +66,19 @@ void RollingBall::PlayCrashPush(bool atFront, bool dontRecover) const {
     } else {
         ball->PlayBackCrashAnimation();
     }
+}
+
+bool RollingBall::PlayObstacleReaction(ObstacleType type) const {
+    switch (ObstacleReactionOf(type)) {
+        case ObstacleReaction::BumpHop:
+            if (BallManager* ball = Manager()) ball->PlayBumpAnimation();
+            return false;
+        case ObstacleReaction::None:
+            return false;
+        case ObstacleReaction::Crash:
+            return true;
+    }
+    return false;
 }
 
 void RollingBall::ChangePhysicModeStatus(bool physicEnabled, PlayerPhysicInteractionType type,

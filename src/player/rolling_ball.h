@@ -8,6 +8,7 @@
 #include "platform/core/ref.h"
 #include "platform/scene/game_object.h"
 #include "platform/spline/spline_follower.h"
+#include "player/obstacle_type.h"
 #include "player/player_physic_interaction_type.h"
 
 namespace Game {
@@ -41,6 +42,10 @@ public:
     // The crash push: backwards after a hit ahead (staying stopped with dontRecover), else
     // forwards.
     void PlayCrashPush(bool atFront, bool dontRecover) const;
+    // The reaction to an obstacle of `type` (ObstacleReactionOf): the bump hop is played here;
+    // true when the ball must crash (its manager plays the crash). Throws std::out_of_range
+    // naming "obstType" for an unknown type.
+    bool PlayObstacleReaction(ObstacleType type) const;
 
     void ChangePhysicModeStatus(bool physicEnabled, PlayerPhysicInteractionType type, float targetJumpHeight) const;
     // A jump off a ramp; a zero-force jump remembers `rampDownInstanceID` as the drop that ends it.

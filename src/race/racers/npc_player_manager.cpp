@@ -174,16 +174,7 @@ void NpcPlayerManager::OnObstacleHit(ObstacleType obstType, int damageAmount, bo
     if (_isDead) return;
     if (IBallParticles* particles = Particles()) particles->CreateParticles(BallParticleNames::Damage);
     DecreaseNumberLevel(damageAmount);
-    switch (ObstacleReactionOf(obstType)) {
-        case ObstacleReaction::BumpHop:
-            if (BallManager* ball = _ball.Manager()) ball->PlayBumpAnimation();
-            break;
-        case ObstacleReaction::None:
-            break;
-        case ObstacleReaction::Crash:
-            PlayCrashAnimation(atPlayerFront);
-            break;
-    }
+    if (_ball.PlayObstacleReaction(obstType)) PlayCrashAnimation(atPlayerFront);
 }
 
 void NpcPlayerManager::PlayCrashAnimation(bool atPlayerFront, bool dontRecover) {
