@@ -113,6 +113,16 @@ platform::SimulatedAdNetworkOptions AdNetworkOptions(const Options& options, boo
 }  // namespace
 
 int RunGame(const Options& options) {
+    // Whichever way this returns, no process-wide service is left pointing at its locals (a
+    // caller that runs the game again in the same process starts clean).
+    struct CurrentServicesReset {
+        ~CurrentServicesReset() {
+            Game::TavloPlatformSettings::Install(std::nullopt);
+            platform::AnalyticsLog::SetCurrent(nullptr);
+            platform::RemoteConfig::SetCurrent(nullptr);
+            platform::SettingsStore::SetCurrent(nullptr);
+        }
+    } resetServices;
     if (auto status = platform::DataFolder::Establish(options.dataDir); !status) {
         PrintError(status.error());
         return 1;

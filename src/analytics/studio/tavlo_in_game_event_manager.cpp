@@ -9,7 +9,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "analytics/studio/studio_player_id.h"
 #include "platform/storage/settings_store.h"
 
 namespace Game {
@@ -128,6 +127,9 @@ void CheckExpirations() {
     }
 }
 
+// The install's id, created by the play-time reporter (ComManager); read only here.
+std::string ReadPlayerId() { return platform::SettingsStore::Current().GetString("ID"); }
+
 // Takes everything that waits and sends it as one batch (nothing when both queues are empty).
 void ConsumeQueues() {
     std::vector<TavloInGameOneTimeEventDto> oneTime = R().oneTimeEvents.TakeAll();
@@ -137,6 +139,8 @@ void ConsumeQueues() {
     TavloInGameEventManager::BatchSender sender;
     {
         std::lock_guard lock(R().stateMutex);
+        // Events recorded before the reporters started carry the id created since.
+        if (R().playerId.empty()) R().playerId = ReadPlayerId();
         batch.AppId = R().appId;
         batch.UserId = R().playerId;
         batch.Level = R().level;
@@ -193,7 +197,7 @@ void TavloInGameEventManager::InitializeIfNeeded() {
         std::lock_guard lock(R().stateMutex);
         if (R().initialized) return;
     }
-    std::string playerId = StudioPlayerId::Ensure();
+    std::string playerId = ReadPlayerId();
     const int32_t level = platform::SettingsStore::Current().GetInt("CURRENT_LEVEL", 0);
     std::lock_guard lock(R().stateMutex);
     R().playerId = std::move(playerId);

@@ -55,8 +55,9 @@ public:
     // Where batches go; empty: consumed batches are dropped.
     static void SetBatchSender(BatchSender sender);
 
-    // Once: player id from the settings store ("ID", created when absent) and level from
-    // "CURRENT_LEVEL" (0 when absent).
+    // Once: player id from the settings store ("ID"; the play-time reporter creates it, and a
+    // batch sent while it is still unread reads it again) and level from "CURRENT_LEVEL" (0
+    // when absent). Nothing here writes the settings store.
     static void InitializeIfNeeded();
 
     // The level is taken from "CURRENT_LEVEL" (which the publisher events have just stored),

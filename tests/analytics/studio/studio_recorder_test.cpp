@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "analytics/studio/studio_event_texts.h"
+#include "analytics/studio/studio_player_id.h"
 #include "analytics/studio/tavlo_in_game_event_manager.h"
 #include "platform/storage/settings_store.h"
 #include "support/temp_folder.h"
@@ -114,15 +115,16 @@ TEST_F(StudioRecorderTest, AQueueWithoutASendingLoopKeepsOnlyItsNewestEvents) {
     EXPECT_EQ(batches[0].OneTimeEvents.front().rfind("e#!!#3#!!#", 0), 0u) << batches[0].OneTimeEvents.front();
 }
 
-TEST_F(StudioRecorderTest, ThePlayerIdIsCreatedOncePerInstall) {
+TEST_F(StudioRecorderTest, ThePlayerIdIsCreatedOncePerInstallAndOnlyReadByTheRecorder) {
     settings.DeleteKey("ID");
     TavloInGameEventManager::LevelStarted();
-    const std::string id = settings.GetString("ID");
+    EXPECT_FALSE(settings.HasKey("ID")) << "the recorder never writes the settings store";
+    const std::string id = StudioPlayerId::Ensure();
     EXPECT_EQ(id.size(), 36u);
-    EXPECT_EQ(TavloInGameEventManager::PlayerId(), id);
-    TavloInGameEventManager::ResetForTesting();
-    TavloInGameEventManager::LevelStarted();
-    EXPECT_EQ(settings.GetString("ID"), id);
+    EXPECT_EQ(StudioPlayerId::Ensure(), id);
+    TavloInGameEventManager::LoopQueues();
+    ASSERT_EQ(batches.size(), 1u);
+    EXPECT_EQ(batches[0].UserId, id) << "an event recorded before the id existed is sent with it";
 }
 
 }  // namespace
