@@ -6,6 +6,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -78,11 +79,13 @@ TEST_F(StudioRun, FiveBotLevelsPostTheEventsOfEveryLevelWithItsNumber) {
         }
     }
     ASSERT_EQ(eventsByLevel.size(), 5u);
+    // Batches sent close together in wall time may arrive in either order: count, not sequence.
     for (int level = 1; level <= 5; ++level) {
         const auto& events = eventsByLevel[level];
-        ASSERT_GE(events.size(), 2u) << "level " << level;
-        EXPECT_EQ(events.front(), "level_started") << "level " << level;
-        EXPECT_TRUE(events.back() == "level_completed" || events.back() == "level_failed") << "level " << level;
+        const auto count = [&](const char* name) { return std::count(events.begin(), events.end(), name); };
+        EXPECT_EQ(count("level_started"), 1) << "level " << level;
+        EXPECT_EQ(count("level_completed") + count("level_failed"), 1) << "level " << level;
+        EXPECT_EQ(events.size(), 2u) << "level " << level;
     }
     EXPECT_EQ(playTimePosts, 1) << "the stretch of play ends with the program";
 }

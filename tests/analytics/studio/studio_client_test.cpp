@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 
 #include "analytics/studio/com_manager.h"
 #include "analytics/studio/studio_settings.h"
@@ -117,14 +118,18 @@ TEST_F(StudioClientTest, AFocusLossPostsThePlayTimeSinceTheLastGain) {
     runtime.NotifyFocus(true);
     runtime.StepFrames(60);
     runtime.NotifyFocus(false);
-    const auto requests = Received(receiver);
-    ASSERT_EQ(requests.size(), 2u);
-    EXPECT_EQ(requests[0].path, "/api/installations/player_play_time");
-    EXPECT_EQ(requests[0].headers.at("Authorization"), "Basic key-1");
-    EXPECT_EQ(requests[0].body, R"({"app_id":"app-1","player_id":")" + settings.GetString("ID") +
-                                    R"(","milli_seconds":"90500","os_type":"android","version":")" +
-                                    platform::Application::version() + R"("})");
-    EXPECT_NE(requests[1].body.find(R"("milli_seconds":"1000")"), std::string::npos) << requests[1].body;
+    // Both posts may be under way at once, so they may arrive in either order.
+    std::set<std::string> bodies;
+    for (const auto& request : Received(receiver)) {
+        EXPECT_EQ(request.path, "/api/installations/player_play_time");
+        EXPECT_EQ(request.headers.at("Authorization"), "Basic key-1");
+        bodies.insert(request.body);
+    }
+    const auto body = [&](const char* milliseconds) {
+        return R"({"app_id":"app-1","player_id":")" + settings.GetString("ID") + R"(","milli_seconds":")" +
+               milliseconds + R"(","os_type":"android","version":")" + platform::Application::version() + R"("})";
+    };
+    EXPECT_EQ(bodies, (std::set<std::string>{body("90500"), body("1000")}));
 }
 
 TEST_F(StudioClientTest, ThePlayTimeSwitchOffLeavesFocusChangesAlone) {
