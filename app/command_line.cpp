@@ -39,6 +39,10 @@ ParseResult Parse(int argc, char** argv) {
                           "JSON file of the studio event service: {\"host\": \"https://...\", \"appId\": ..., "
                           "\"authorizationKey\": ...} (beats studio.json in the data folder; BOUNCEFOLD_STUDIO_KEY "
                           "replaces the key)");
+    AddNonEmptyTextOption(cli, "--check-config", options.checkConfig,
+                          "Check a remote configuration file (unknown keys, values of the wrong type, curves "
+                          "and lists that do not parse, numbers out of range) and exit: 0 clean, 1 problems "
+                          "(a 'key: problem' line each), 2 unreadable");
     AddCountOption(cli, "--levels", options.levels, "Stop after N levels have ended (won or failed) and exit 0");
     AddNonEmptyTextOption(cli, "--report", options.report,
                    "Write one JSON object per ended level, one per line, to FILE (else a line per level to stdout)");

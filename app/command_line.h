@@ -27,6 +27,9 @@ struct Options {
     // Studio event service settings ({"host", "appId", "authorizationKey"}); empty: studio.json
     // in the data folder when present.
     std::string studioConfig;
+    // Check this remote configuration file against the game's key table and exit (0 clean,
+    // 1 problems, 2 unreadable); the game does not start.
+    std::string checkConfig;
 };
 
 struct ParseResult {

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "command_line.h"
+#include "config_check.h"
 #include "game_host.h"
 
 int main(int argc, char** argv) {
@@ -11,5 +12,6 @@ int main(int argc, char** argv) {
         std::fprintf(parsed.exitCode == 0 ? stdout : stderr, "%s\n", parsed.message.c_str());
         return parsed.exitCode;
     }
+    if (!parsed.options->checkConfig.empty()) return bouncefold_app::RunConfigCheck(parsed.options->checkConfig);
     return bouncefold_app::RunGame(*parsed.options);
 }

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -117,6 +118,26 @@ TEST(ProgramRun, BadFlagsAndFilesAreOneLineErrors) {
     EXPECT_EQ(RunProgram({"--headless", "--frames", "1", "--data-dir", folder.path().string(), "--report",
                           (folder.path() / "no" / "such" / "dir" / "r.jsonl").string()}),
               2);
+}
+
+// --check-config answers 0 for a clean file, 1 when it found problems and 2 for a file it
+// cannot read, and never starts the game (no progress file appears).
+TEST(ProgramRun, TheConfigurationCheckAnswersByExitCode) {
+    testing_support::TempFolder folder;
+    const auto write = [&](const std::string& name, const std::string& text) {
+        const auto path = folder.path() / name;
+        std::ofstream(path) << text;
+        return path.string();
+    };
+    const std::string dataDir = (folder.path() / "data").string();
+    EXPECT_EQ(RunProgram({"--check-config", write("clean.json", R"({"v0_enable_fog": "false"})"), "--data-dir",
+                          dataDir}),
+              0);
+    EXPECT_EQ(RunProgram({"--check-config", write("typo.json", R"({"v0_enable_fgo": "false"})")}), 1);
+    EXPECT_EQ(RunProgram({"--check-config", write("broken.json", "{")}), 2);
+    EXPECT_EQ(RunProgram({"--check-config", (folder.path() / "missing.json").string()}), 2);
+    EXPECT_EQ(RunProgram({"--check-config", ""}), 2);
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "data" / "SaveFile.tavlo"));
 }
 
 // --mode race: two races played by the bot, their lines with places, the race progress kept

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "command_line.h"
+#include "config_check.h"
 #include "game_host.h"
 #include "platform/runtime/application.h"
 
@@ -17,6 +18,7 @@ inline int RunProgram(std::vector<std::string> args) {
     for (auto& a : args) argv.push_back(a.data());
     auto parsed = bouncefold_app::Parse(static_cast<int>(argv.size()), argv.data());
     if (!parsed.options) return parsed.exitCode;
+    if (!parsed.options->checkConfig.empty()) return bouncefold_app::RunConfigCheck(parsed.options->checkConfig);
     platform::Application::ResetQuit();
     const int code = bouncefold_app::RunGame(*parsed.options);
     platform::Application::ResetQuit();

@@ -19,10 +19,48 @@ RemoteConfigLoadResult Failure(Status status, std::string error) {
     return result;
 }
 
-std::optional<std::string> MemberText(const nlohmann::json& value) {
+std::optional<std::string> MemberText(const nlohmann::ordered_json& value) {
     if (value.is_string()) return value.get<std::string>();
     if (value.is_boolean() || value.is_number()) return value.dump();
     return std::nullopt;
+}
+
+RemoteConfigLoadResult ReadFileText(const std::filesystem::path& path, std::string& content) {
+    const std::string name = path.string();
+    std::error_code existsError;
+    if (!std::filesystem::exists(path, existsError)) {
+        return Failure(Status::FileMissing, "remote configuration file '" + name + "' does not exist");
+    }
+    if (!std::filesystem::is_regular_file(path, existsError)) {
+        return Failure(Status::Unreadable, "remote configuration file '" + name + "' is not a regular file");
+    }
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return Failure(Status::Unreadable, "remote configuration file '" + name + "' cannot be opened");
+    content.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    if (file.bad())
+        return Failure(Status::Unreadable, "remote configuration file '" + name + "' cannot be read");
+    return {};
+}
+
+// The members of a configuration text in file order (a key named twice: its last value).
+RemoteConfigLoadResult ParseMembers(std::string_view jsonText, const std::string& name,
+                                    std::vector<RemoteConfigMember>& members) {
+    const nlohmann::ordered_json document = nlohmann::ordered_json::parse(jsonText, nullptr, false);
+    if (document.is_discarded()) {
+        return Failure(Status::BadJson, "remote configuration file '" + name + "' is not valid JSON");
+    }
+    if (!document.is_object()) {
+        return Failure(Status::NotAnObject, "remote configuration file '" + name +
+                                                "' must hold a JSON object of key -> value, not " +
+                                                document.type_name());
+    }
+    members.clear();
+    members.reserve(document.size());
+    for (const auto& [key, value] : document.items()) {
+        members.push_back({key, MemberText(value), value.type_name()});
+    }
+    return {};
 }
 
 template <typename T, typename Parse>
@@ -56,49 +94,39 @@ void RemoteConfig::RemoveOverride(std::string_view key) {
 }
 
 RemoteConfigLoadResult RemoteConfig::LoadOverridesFromFile(const std::filesystem::path& path) {
-    const std::string name = path.string();
-    std::error_code existsError;
-    if (!std::filesystem::exists(path, existsError)) {
-        return Failure(Status::FileMissing, "remote configuration file '" + name + "' does not exist");
-    }
-    if (!std::filesystem::is_regular_file(path, existsError)) {
-        return Failure(Status::Unreadable, "remote configuration file '" + name + "' is not a regular file");
-    }
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return Failure(Status::Unreadable, "remote configuration file '" + name + "' cannot be opened");
-    std::string content{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    if (file.bad())
-        return Failure(Status::Unreadable, "remote configuration file '" + name + "' cannot be read");
-    return LoadOverridesFromText(content, name);
+    std::string content;
+    RemoteConfigLoadResult read = ReadFileText(path, content);
+    if (!read.ok()) return read;
+    return LoadOverridesFromText(content, path.string());
 }
 
 RemoteConfigLoadResult RemoteConfig::LoadOverridesFromText(std::string_view jsonText,
                                                            std::string_view sourceName) {
     const std::string name(sourceName);
-    const nlohmann::json document = nlohmann::json::parse(jsonText, nullptr, false);
-    if (document.is_discarded()) {
-        return Failure(Status::BadJson, "remote configuration file '" + name + "' is not valid JSON");
-    }
-    if (!document.is_object()) {
-        return Failure(Status::NotAnObject, "remote configuration file '" + name +
-                                                "' must hold a JSON object of key -> value, not " +
-                                                document.type_name());
-    }
+    std::vector<RemoteConfigMember> members;
+    RemoteConfigLoadResult parsedResult = ParseMembers(jsonText, name, members);
+    if (!parsedResult.ok()) return parsedResult;
     TextMap parsed;
-    for (const auto& [key, value] : document.items()) {
-        std::optional<std::string> text = MemberText(value);
-        if (!text) {
-            return Failure(Status::BadValue, "remote configuration file '" + name + "': value of \"" + key +
-                                                 "\" must be a string, number or boolean, not " +
-                                                 value.type_name());
+    for (RemoteConfigMember& member : members) {
+        if (!member.text) {
+            return Failure(Status::BadValue, "remote configuration file '" + name + "': value of \"" +
+                                                 member.key + "\" must be a string, number or boolean, not " +
+                                                 member.jsonType);
         }
-        parsed.insert_or_assign(key, std::move(*text));
+        parsed.insert_or_assign(std::move(member.key), std::move(*member.text));
     }
     RemoteConfigLoadResult result;
     result.overrideCount = parsed.size();
     for (auto& [key, text] : parsed) _overrides.insert_or_assign(key, std::move(text));
     return result;
+}
+
+RemoteConfigLoadResult ReadRemoteConfigMembers(const std::filesystem::path& path,
+                                               std::vector<RemoteConfigMember>& members) {
+    std::string content;
+    RemoteConfigLoadResult read = ReadFileText(path, content);
+    if (!read.ok()) return read;
+    return ParseMembers(content, path.string(), members);
 }
 
 const std::string* RemoteConfig::FindStored(std::string_view key) const {

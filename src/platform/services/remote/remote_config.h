@@ -40,6 +40,21 @@ struct RemoteConfigLoadResult {
     bool ok() const { return status == Status::Loaded; }
 };
 
+// One member of an override file as the loader reads it: its text, or none when the value is
+// not a string, number or boolean (then `jsonType` names what it is).
+struct RemoteConfigMember {
+    std::string key;
+    std::optional<std::string> text;
+    std::string jsonType;
+};
+
+// Reads the members of an override file, in the file's order, without applying them (the
+// configuration linter's view of a file). The result's status tells the file-level problems
+// (missing, unreadable, not JSON, not an object); members of the wrong kind are listed with no
+// text and leave the status Loaded.
+RemoteConfigLoadResult ReadRemoteConfigMembers(const std::filesystem::path& path,
+                                               std::vector<RemoteConfigMember>& members);
+
 class RemoteConfig {
 public:
     using TextMap = std::map<std::string, std::string, std::less<>>;
