@@ -60,9 +60,9 @@ TEST(SoundOutput, EffectsAndMusicSoundAndBothSwitchesOffAreSilent) {
         bool audible;
     };
     const Case cases[] = {
-        {"fresh install: effects, music off", "", 11, true},
+        {"fresh install: effects, music off", "", 14, true},
         {"music only", R"({"TavloPlayerSound":1,"TavloPlayerMusicNew":0})", 5, true},
-        {"sound and music off", R"({"TavloPlayerSound":1,"TavloPlayerMusicNew":1})", 11, false},
+        {"sound and music off", R"({"TavloPlayerSound":1,"TavloPlayerMusicNew":1})", 14, false},
     };
     for (const Case& c : cases) {
         testing_support::TempFolder folder;
