@@ -35,7 +35,7 @@ std::shared_ptr<const GameModeData> RaceMode() {
         auto mode = std::make_shared<GameModeData>();
         mode->sceneName = kRaceSceneName;
         mode->gameModeName = kRaceModeName;
-        mode->gameModeSprite = "\u2691 RACE";
+        mode->gameModeSprite = "\u2691 3 \u00B7 2 \u00B7 1 \u2691";
         mode->useAutoReturnToMainMenuButton = true;
         mode->openingLevel = kRaceOpeningLevel;
         mode->useLoadingScreen = true;

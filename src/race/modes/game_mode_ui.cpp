@@ -230,6 +230,8 @@ void BuildGameModeUI(GameModeManager& manager) {
     auto& panelRoot = W::Overlay(canvas.transform(), "GameModesPanel");
     auto& panel = panelRoot.gameObject().AddComponent<GameModeUIPanel>();
     panel.gameModesPanelRoot.Reset(&panelRoot.gameObject());
+    W::Label(panelRoot.transform(), "Title", At({0.5f, 1}, {0, -220}, {900, 130}), "GAME MODES", 96,
+             glm::vec4(1.0f));
     auto& spawnRoot = W::Element(panelRoot.transform(), "Cards", Centred({0, 100}, {800, 1200}));
     panel.gameModeSpawnRoot.Reset(&spawnRoot.gameObject());
     panel.backButton.Reset(&W::LipButton(panelRoot.transform(), "BackButton", At({0.5f, 0}, {0, 220}, {480, 150}),
