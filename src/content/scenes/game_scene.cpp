@@ -1,5 +1,6 @@
 #include "content/scenes/game_scene.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -21,6 +22,8 @@
 #include "content/scenes/race_content.h"
 #include "content/scenes/scene_view.h"
 #include "bonus/spin/spin_wheel_view.h"
+#include "race/modes/game_mode_manager.h"
+#include "race/modes/game_mode_ui.h"
 #include "race/racers/racer_ball_template.h"
 #include "bonus/templates/bonus_templates.h"
 #include "content/track/track_content.h"
@@ -72,6 +75,23 @@ T& AddManager(platform::Scene& scene, const char* name) {
     return scene.CreateGameObject(name).AddComponent<T>();
 }
 
+// The game-mode buttons make way for the store while it is open (and come back only if they
+// were up when it opened).
+void HideGameModesWhileStoreOpen(StoreUIManager& store) {
+    auto hidden = std::make_shared<bool>(false);
+    store.OnStoreOpen.Subscribe([hidden] {
+        GameModeManager* modes = GameModeManager::Instance();
+        GameModeUI* ui = modes ? modes->GetGameModeUI() : nullptr;
+        *hidden = ui && ui->rootCanvas && ui->rootCanvas->activeSelf();
+        if (*hidden) ui->CloseRootCanvas();
+    });
+    store.OnStoreClose.Subscribe([hidden] {
+        GameModeManager* modes = GameModeManager::Instance();
+        if (GameModeUI* ui = modes ? modes->GetGameModeUI() : nullptr; ui && *hidden) ui->OpenRootCanvas();
+        *hidden = false;
+    });
+}
+
 // The game scene and the race scene share every manager; the race scene adds its race levels
 // and countdown, and its level manager plays races (the game-mode manager's current mode).
 void BuildScene(platform::Scene& scene, bool raceScene) {
@@ -114,6 +134,7 @@ void BuildScene(platform::Scene& scene, bool raceScene) {
     ui.endRewardSource.Reset(&AddManager<CosmeticManager>(scene, "CosmeticManager"));
     StoreUIManager& store = BuildStore(scene);
     startPanel.FollowStore(store.OnStoreOpen, store.OnStoreClose);
+    HideGameModesWhileStoreOpen(store);
     AddManager<TavloPlatformManager>(scene, "TavloPlatformManager");
     AddManager<PublisherTimer>(scene, "PublisherTimer");
     CreateCameraRig(scene);

@@ -279,11 +279,13 @@ void CosmeticManager::ChangeCurrent(const CosmeticData& data) {
 void CosmeticManager::PurchaseCostume(CostumeData& data) {
     data.flags.purchased = true;
     SaveSpecificForCostume(data.cosmeticName, data.flags);
+    OnCosmeticStateChanged.Raise(data);
 }
 
 void CosmeticManager::PurchaseAccessory(AccessoryData& data) {
     data.flags.purchased = true;
     SaveSpecificForAccessory(data.cosmeticName, data.flags);
+    OnCosmeticStateChanged.Raise(data);
 }
 
 void CosmeticManager::Purchase(CosmeticData& data) {
@@ -298,12 +300,14 @@ void CosmeticManager::UnlockCostume(CostumeData& data, bool saveLast) {
     data.flags.unlocked = true;
     if (saveLast) SaveLastUnlockLevel();
     SaveSpecificForCostume(data.cosmeticName, data.flags);
+    OnCosmeticStateChanged.Raise(data);
 }
 
 void CosmeticManager::UnlockAccessory(AccessoryData& data, bool saveLast) {
     data.flags.unlocked = true;
     if (saveLast) SaveLastUnlockLevel();
     SaveSpecificForAccessory(data.cosmeticName, data.flags);
+    OnCosmeticStateChanged.Raise(data);
 }
 
 void CosmeticManager::Unlock(CosmeticData& data, bool saveLast) {

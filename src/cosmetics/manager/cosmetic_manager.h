@@ -48,6 +48,8 @@ public:
 
     platform::Event<const CostumeData&> OnChangeCurrentCostume;
     platform::Event<const AccessoryData&> OnChangeAccessoryCostume;
+    // Raised after a cosmetic is purchased or unlocked (and saved), with the cosmetic.
+    platform::Event<const CosmeticData&> OnCosmeticStateChanged;
 
     // Runs once; `gameManager` may be null (level 0 is assumed and no catch-up runs).
     void Initialize(ILevelGameManager* gameManager, std::shared_ptr<const CosmeticResources> resourceContainer);

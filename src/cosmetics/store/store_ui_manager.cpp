@@ -77,6 +77,10 @@ void StoreUIManager::Initialize(ILevelGameManager* gameManager, CameraManager* c
 
     WireTabs(storeTabAccessoryList);
     WireTabs(storeTabCostumeList);
+    // A reward unlocked while the store shows (the catch-up after start) redraws the buttons.
+    _links.push_back(cosmeticManager->OnCosmeticStateChanged.SubscribeScoped([this](const CosmeticData&) {
+        if (_storeIsOpen) OnChange.Raise();
+    }));
 
     const auto link = [this](const platform::Ref<platform::ui::Button>& button, void (StoreUIManager::*action)()) {
         if (platform::ui::Button* target = button.get()) {
