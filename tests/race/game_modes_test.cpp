@@ -18,6 +18,8 @@
 #include "shell/game/game_manager.h"
 #include "shell/level/level.h"
 #include "shell/locator/singleton.h"
+#include "player/ball_locomotion.h"
+#include "player/player_manager.h"
 #include "shell/ui/ui_manager.h"
 #include "shell/game/game_test_fixture.h"
 
@@ -129,6 +131,35 @@ TEST_F(GameModesTest, QuittingInsideTheRaceSendsTheModeAndItsDuration) {
     const std::string& last = analytics->recordedLines().back();
     EXPECT_NE(last.find("\"game_mode\":\"Race\""), std::string::npos) << last;
     EXPECT_NE(last.find("\"duration\":5"), std::string::npos) << last;
+}
+
+TEST_F(GameModesTest, ThePlayersDeathFailsTheRaceAndKeepsTheRaceProgress) {
+    settings->SetInt("RaceLevel", 2);
+    Game::GameManager& gm = StartGame();
+    runtime->StepFrames(3);
+    PlayLevelNumber(gm, 6);
+    Modes().ChangeGameMode(Modes().GameModesData().Find("Race"));
+    runtime->StepFrames(90);
+    ASSERT_EQ(ActiveScene(), Game::Content::kRaceSceneName);
+    runtime->StepFrames(3);
+    auto* ui = runtime->scene().FindFirst<Game::UIManager>();
+    ASSERT_NE(ui, nullptr);
+    ui->FireOnRaceReadyButtonClicked();
+    runtime->StepFrames(60 * 3);  // the countdown is over: the race is on
+    Game::PlayerManager* player = Game::PlayerManager::Instance();
+    ASSERT_NE(player, nullptr);
+    ASSERT_TRUE(player->Locomotion()->MovementEnabled());
+    player->SetNumberLevel(1);
+    player->DecreaseNumberLevel(1);
+    runtime->StepFrames(3);
+    EXPECT_TRUE(player->IsDead());
+    EXPECT_TRUE(ui->failPanelVisible());
+    EXPECT_EQ(CountEvents("gm_race_level_failed"), 1);
+    bool thirdRace = false;
+    for (const std::string& line : analytics->recordedLines())
+        thirdRace |= line.find("gm_race_level_failed") != std::string::npos && line.find("\"race_level\":3") != std::string::npos;
+    EXPECT_TRUE(thirdRace) << "the race number is the saved index + 1";
+    EXPECT_EQ(settings->GetInt("RaceLevel", 0), 2) << "a lost race does not advance";
 }
 
 TEST_F(GameModesTest, WithTheSystemSwitchedOffNothingShowsAndNoSwitchHappens) {
