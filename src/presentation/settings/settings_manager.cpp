@@ -25,9 +25,25 @@ void SettingsManager::Awake() {
 
 void SettingsManager::Start() {
     if (GameStateHandler* handler = GameStateHandler::Instance()) {
-        _stateLink = handler->OnGameStateChanged.SubscribeScoped([this](GameState state) {
-            if (state == GameState::Store) CloseUI();
-        });
+        _stateLink = handler->OnGameStateChanged.SubscribeScoped([this](GameState state) { FollowGameState(state); });
+    }
+}
+
+void SettingsManager::FollowGameState(GameState state) {
+    GameStateHandler* handler = GameStateHandler::Instance();
+    if (state == GameState::Store) {
+        _closedForStore = panelOpen();
+        CloseUI();
+    } else if (state == GameState::Paused && _closedForStore) {
+        // Back from a store opened over the panel: the store returns to the pause, and the
+        // panel with it, so that the player can leave as usual.
+        _closedForStore = false;
+        if (platform::GameObject* object = PanelObject()) object->SetActive(true);
+    } else if (state == GameState::Paused && handler) {
+        _stateBeforePause = handler->PreviousState();
+        _knowsStateBeforePause = true;
+    } else {
+        _closedForStore = false;
     }
 }
 
@@ -70,7 +86,12 @@ void SettingsManager::HapticButtonClicked() {
 }
 
 void SettingsManager::ExitButtonClicked() {
-    if (GameStateHandler* handler = GameStateHandler::Instance()) handler->ChangeGameState(handler->PreviousState());
+    // The state before the panel opened: the previous one, unless a visit to the store came
+    // in between.
+    if (GameStateHandler* handler = GameStateHandler::Instance()) {
+        handler->ChangeGameState(_knowsStateBeforePause ? _stateBeforePause : handler->PreviousState());
+    }
+    _knowsStateBeforePause = false;
     OnExitButtonClicked.Raise();
     CloseUI();
 }

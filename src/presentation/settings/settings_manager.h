@@ -4,7 +4,9 @@
 //
 // It sits on an always-active holder object and shows or hides `panel` (the dimmed card the
 // UI manager opens with OpenSettings). When created it routes its buttons; when the scene
-// starts it follows the game state and closes the panel as the store opens.
+// starts it follows the game state and closes the panel as the store opens. A store opened
+// over the panel returns to the pause when it closes; the panel shows again then, so the
+// game never stays paused without it.
 //
 // A switch shows `openImg` and `_open` while its feature is on, `closeImg` and `_closed`
 // while it is off. Clicking flips the panel's flag and raises the switch's event; the game
@@ -21,6 +23,7 @@
 #include "platform/scene/component.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
+#include "shell/state/game_state.h"
 
 namespace Game {
 
@@ -85,11 +88,15 @@ private:
     void ShowSwitch(const platform::Ref<platform::ui::Button>& button, const platform::Ref<platform::ui::Text>& text,
                     bool disabled) const;
     platform::GameObject* PanelObject();
+    void FollowGameState(GameState state);
 
     bool _soundDisabled = false;
     bool _musicDisabled = false;
     bool _hapticDisabled = false;
     bool _routed = false;
+    bool _closedForStore = false;  // the store opened over the open panel
+    GameState _stateBeforePause = GameState::Init;
+    bool _knowsStateBeforePause = false;
     std::vector<platform::ScopedSubscription> _links;
     platform::ScopedSubscription _stateLink;
 };

@@ -55,12 +55,19 @@ TEST_F(SettingsPanelTest, OpeningPausesAndEachExitReturnsToTheStateBefore) {
     }
 }
 
-TEST_F(SettingsPanelTest, OpeningTheStoreClosesThePanel) {
+TEST_F(SettingsPanelTest, OpeningTheStoreClosesThePanelAndLeavingItComesBackToThePanel) {
     Game::GameManager& gm = StartGame();
     runtime->Step();
+    States().ChangeGameState(Game::GameState::InGame);
     gm.UIManager->OpenSettings();
-    States().ChangeGameState(Game::GameState::Store);
+    States().ChangeGameState(Game::GameState::Store);  // the store opens over the panel
     EXPECT_FALSE(Panel().panelOpen());
+    States().ChangeGameState(Game::GameState::Paused);  // and returns to the state it found
+    EXPECT_TRUE(Panel().panelOpen()) << "never paused without the panel";
+    Panel().exitButton2->Click();
+    EXPECT_EQ(States().CurrentState(), Game::GameState::InGame) << "back to the run, not to the store";
+    EXPECT_FALSE(Panel().panelOpen());
+    EXPECT_FALSE(gm.InputManager->DisableInput());
 }
 
 TEST_F(SettingsPanelTest, SwitchesAreStoredAtOnceAndSurviveARestart) {
