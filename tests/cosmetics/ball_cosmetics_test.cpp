@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "cosmetics/controllers/special_offer_costume_root.h"
 #include "cosmetics/manager/cosmetic_manager.h"
 #include "cosmetics/objects/cosmetic_object.h"
 #include "player/player_manager.h"
@@ -67,6 +68,12 @@ TEST_F(BallCosmeticsTest, TheWornCostumeAndAccessoryAreOnTheBallAndFollowChanges
     cosmetics->ChangeCurrentAccessory("NoAccessory");
     runtime->StepFrames(2);
     EXPECT_EQ(OnlyChild(accessoryRoot), "") << "taking the hat off empties the slot";
+
+    auto* offer = ball->GetComponent<Game::SpecialOfferCostumeRoot>();
+    ASSERT_NE(offer, nullptr);
+    EXPECT_FALSE(offer->IsOpen()) << "the mini offer's extra waits for its claim";
+    offer->Open();
+    EXPECT_TRUE(offer->IsOpen());
 }
 
 TEST_F(BallCosmeticsTest, EvolutionRingsShowOneByOneAsTheBallGrows) {

@@ -2,7 +2,9 @@
 
 #include "cosmetics/controllers/collectable_look_controller.h"
 #include "cosmetics/controllers/cosmetic_controller.h"
+#include "cosmetics/controllers/special_offer_costume_root.h"
 #include "platform/scene/scene.h"
+#include "track/helpers/track_object_parts.h"
 
 namespace Game {
 namespace {
@@ -64,6 +66,16 @@ void AddCosmeticsToPlayerBall(platform::GameObject& playerBallRoot) {
     costumes.targetParent.Reset(roots.costumeRoot);
     costumes.trailParent.Reset(roots.trailRoot);
     roots.ball->AddComponent<AccessoryController>().targetParent.Reset(roots.accessoryRoot);
+
+    // The mini offer's extra: a glowing ring above the ball, hidden until the offer is claimed.
+    platform::Scene& scene = playerBallRoot.scene();
+    auto& offerRoot = scene.CreateGameObject("SpecialOfferRoot", roots.accessoryRoot->transform().parent());
+    TrackParts::AddVisual(scene, offerRoot.transform(), "Ring", TrackParts::UnitCylinder(32),
+                          TrackParts::SharedGlowMaterial("SpecialOfferRing", glm::vec4(1.0f, 0.85f, 0.3f, 1.0f),
+                                                         glm::vec3(0.6f, 0.5f, 0.15f)),
+                          glm::vec3(0.0f, 0.95f, 0.0f), glm::vec3(0.5f, 0.03f, 0.5f));
+    offerRoot.SetActive(false);
+    roots.ball->AddComponent<SpecialOfferCostumeRoot>().root.Reset(&offerRoot);
 }
 
 void AddCosmeticsToRacerBall(platform::GameObject& racerBallRoot) {

@@ -3,7 +3,8 @@
 // built (the "PlayerBall" template: Ball / Model / Sphere):
 //   Sphere / CostumeRoot     the costume, rolling with the ball (scaled to the catalogue's
 //                            ball of radius 0.5)
-//   Model / CosmeticHolder   the accessory and the costume's trail, not rolling, following the
+//   Model / CosmeticHolder   the accessory, the costume's trail and the mini offer's extra
+//                            (SpecialOfferCostumeRoot, hidden), not rolling, following the
 //                            ball's size every frame
 // with a PlayerCostumeController and an AccessoryController on the Ball. A tree without those
 // parts is left as it is. AddCosmeticLookToCollectable gives a collectable its costume look.
