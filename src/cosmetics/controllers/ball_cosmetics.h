@@ -9,6 +9,7 @@
 // with a PlayerCostumeController and an AccessoryController on the Ball. A tree without those
 // parts is left as it is. AddCosmeticLookToCollectable gives a collectable its costume look.
 
+#include "platform/core/ref.h"
 #include "platform/scene/component.h"
 #include "platform/scene/game_object.h"
 
