@@ -21,6 +21,7 @@
 #include "platform/ui/ui_system.h"
 #include "platform/window/window.h"
 #include "platform/window/window_input_link.h"
+#include "platform/window/window_memory.h"
 #include "platform/random/random_source.h"
 #include "platform/runtime/application.h"
 #include "platform/runtime/runtime.h"
@@ -153,6 +154,8 @@ int RunGame(const Options& options) {
     } else if (!options.headless) {
         platform::WindowOptions windowOptions;
         windowOptions.vsync = options.screenshot.empty();
+        // Screenshots keep the default size, so the same flags draw the same picture.
+        if (options.screenshot.empty()) platform::ApplyRememberedWindow(settings, windowOptions);
         auto opened = platform::Window::TryOpen(windowOptions);
         if (opened) {
             window = std::move(opened.window);
@@ -251,6 +254,7 @@ int RunGame(const Options& options) {
     }
     if (!result.error.empty()) PrintError(result.error);
     const int exitCode = result.exitCode;
+    if (window && options.screenshot.empty()) platform::RememberWindow(settings, window->geometry());
     settings.Save();
     Game::TavloPlatformSettings::Install(std::nullopt);
     platform::AnalyticsLog::SetCurrent(nullptr);

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/core/log.h"
+#include "platform/window/window_icon.h"
 #include "platform/window/x11_connection_watch.h"
 
 namespace platform {
@@ -34,6 +35,26 @@ glm::ivec2 FitToDisplay(glm::ivec2 requested) {
     if (scale >= 1.0f) return requested;
     return {std::max(1, static_cast<int>(std::floor(static_cast<float>(requested.x) * scale))),
             std::max(1, static_cast<int>(std::floor(static_cast<float>(requested.y) * scale)))};
+}
+
+// Whether a window at `position` with `size` has its centre on one of the displays.
+bool CentreOnADisplay(glm::ivec2 position, glm::ivec2 size) {
+    const SDL_Point centre{position.x + size.x / 2, position.y + size.y / 2};
+    const int displays = SDL_GetNumVideoDisplays();
+    for (int i = 0; i < displays; ++i) {
+        SDL_Rect bounds;
+        if (SDL_GetDisplayBounds(i, &bounds) == 0 && SDL_PointInRect(&centre, &bounds)) return true;
+    }
+    return false;
+}
+
+void SetIcon(SDL_Window* window) {
+    const WindowIcon icon = DrawWindowIcon();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<uint8_t*>(icon.rgba.data()), icon.size, icon.size, 32, icon.size * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return;  // a window without an icon still plays
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
 }
 
 void RequestCoreContext() {
@@ -75,8 +96,9 @@ WindowOpenResult Window::TryOpen(const WindowOptions& options) {
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
     flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
-    window->_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                       size.x, size.y, flags);
+    glm::ivec2 position{static_cast<int>(SDL_WINDOWPOS_CENTERED)};
+    if (options.position && realDisplay && CentreOnADisplay(*options.position, size)) position = *options.position;
+    window->_window = SDL_CreateWindow(options.title.c_str(), position.x, position.y, size.x, size.y, flags);
     if (!window->_window) {
         result.error = SdlError("cannot create an OpenGL window");
         return result;  // the window's destructor releases the video subsystem
@@ -99,7 +121,10 @@ WindowOpenResult Window::TryOpen(const WindowOptions& options) {
     } else {
         SDL_GL_SetSwapInterval(0);
     }
+    SetIcon(AsSdl(window->_window));
     window->RefreshSize();
+    window->RememberWindowedPlace();
+    if (options.fullscreen) window->SetFullscreen(true);
     window->_x11 = X11ConnectionWatch::Watch(window->_window);
     result.window = std::move(window);
     return result;
@@ -143,9 +168,13 @@ void Window::PumpEvents() {
                 case SDL_WINDOWEVENT_SIZE_CHANGED: {
                     const glm::ivec2 previous = _size;
                     RefreshSize();
+                    RememberWindowedPlace();
                     if (_size != previous) OnResized.Raise(_size);
                     break;
                 }
+                case SDL_WINDOWEVENT_MOVED:
+                    RememberWindowedPlace();
+                    break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
                     if (!_focused) OnFocusChanged.Raise(_focused = true);
                     break;
@@ -160,9 +189,42 @@ void Window::PumpEvents() {
                     break;
             }
         }
+        HandleShortcut(&event);
         OnSdlEvent.Raise(&event);
     }
     RequestCloseIfLost();  // an X error during the polling
+}
+
+bool Window::HandleShortcut(const void* sdlEvent) {
+    const auto& event = *static_cast<const SDL_Event*>(sdlEvent);
+    if (event.type != SDL_KEYDOWN || event.key.repeat) return false;
+    const SDL_Keycode key = event.key.keysym.sym;
+    const bool alt = (event.key.keysym.mod & KMOD_ALT) != 0;
+    if (key != SDLK_F11 && !(alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER))) return false;
+    SetFullscreen(!_fullscreen);
+    return true;
+}
+
+void Window::SetFullscreen(bool fullscreen) {
+    if (fullscreen == _fullscreen) return;
+    if (SDL_SetWindowFullscreen(AsSdl(_window), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        log::Warning(SdlError(fullscreen ? "cannot go fullscreen" : "cannot leave fullscreen"));
+        return;
+    }
+    _fullscreen = fullscreen;
+    const glm::ivec2 previous = _size;
+    RefreshSize();
+    if (_size != previous) OnResized.Raise(_size);
+}
+
+void Window::RememberWindowedPlace() {
+    if (_fullscreen || (SDL_GetWindowFlags(AsSdl(_window)) & SDL_WINDOW_FULLSCREEN) != 0) return;
+    SDL_GetWindowPosition(AsSdl(_window), &_windowedPosition.x, &_windowedPosition.y);
+    _windowedSize = _size;
+}
+
+WindowGeometry Window::geometry() const {
+    return {_windowedPosition, _windowedSize, _fullscreen};
 }
 
 void Window::Present() {

@@ -11,6 +11,9 @@
 // the step has drawn. PumpEvents raises OnSdlEvent for every polled event (the input link
 // turns them into touches) and keeps quit, focus and size up to date.
 //
+// Desktop shortcuts handled here, before the events are passed on: F11 and Alt+Enter switch
+// between the window and desktop fullscreen (keyboard repeats ignored).
+//
 // A window destroyed from outside, or a broken connection to the X server, is a close
 // request too (X11ConnectionWatch): quitRequested() turns true and nothing more is drawn.
 //
@@ -19,6 +22,7 @@
 // Main thread only. The context stays current on the main thread while the window lives.
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <glm/glm.hpp>
@@ -36,6 +40,18 @@ struct WindowOptions {
     // Shrink a shown window that does not fit the display's usable area, keeping the aspect
     // ratio. Never applied to hidden windows or to the offscreen driver (no real display).
     bool fitToDisplay = true;
+    // Top-left corner in desktop coordinates; none, or one that puts the window's centre on no
+    // display, centres the window instead.
+    std::optional<glm::ivec2> position;
+    bool fullscreen = false;  // desktop fullscreen from the start
+};
+
+// The place and size of a window as it stands when it is not fullscreen: what a program
+// remembers between runs.
+struct WindowGeometry {
+    glm::ivec2 position{0};
+    glm::ivec2 size{0};
+    bool fullscreen = false;
 };
 
 class Window;
@@ -74,6 +90,11 @@ public:
     bool softwareRenderer() const;
 
     void SetTitle(const std::string& title);
+    // Desktop fullscreen on or off; fullscreen() follows what the window system applied.
+    void SetFullscreen(bool fullscreen);
+    bool fullscreen() const { return _fullscreen; }
+    // The window's last place and size out of fullscreen, and whether it is fullscreen now.
+    WindowGeometry geometry() const;
     // Asks for a new window size (window coordinates); size() follows once the window
     // system has applied it (at the latest on the next PumpEvents).
     void Resize(glm::ivec2 size);
@@ -87,6 +108,9 @@ public:
 private:
     Window() = default;
     void RefreshSize();
+    void RememberWindowedPlace();
+    // True when `event` (an SDL_Event) was a fullscreen shortcut, which it then applies.
+    bool HandleShortcut(const void* event);
 
     // True once the window or its display is gone (destroyed or disconnected from outside).
     bool Lost() const;
@@ -100,6 +124,9 @@ private:
     bool _focused = true;
     bool _quitRequested = false;
     bool _vsync = false;
+    bool _fullscreen = false;
+    glm::ivec2 _windowedPosition{0};
+    glm::ivec2 _windowedSize{0};
 };
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 
 #include "platform/input/input_system.h"
 #include "platform/runtime/runtime.h"
+#include "platform/window/window_icon.h"
 #include "platform/window/window_input_link.h"
 
 namespace {
@@ -126,6 +127,62 @@ TEST_F(WindowEventsTest, InputLinkTurnsTheMouseIntoAFingerAndFollowsTheSize) {
     window->Resize({300, 500});
     window->PumpEvents();
     EXPECT_EQ(input.screenSize(), glm::vec2(300.0f, 500.0f));
+}
+
+}  // namespace
+
+namespace {
+
+SDL_Event KeyDown(SDL_Keycode key, Uint16 mod = KMOD_NONE, Uint8 repeat = 0) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.sym = key;
+    event.key.keysym.mod = mod;
+    event.key.repeat = repeat;
+    event.key.windowID = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
+    return event;
+}
+
+// F11 and Alt+Enter switch fullscreen on and off; a held key's repeats and a plain Enter do
+// nothing; the key still reaches the game. The windowed geometry survives a round trip.
+TEST_F(WindowEventsTest, F11AndAltEnterToggleFullscreen) {
+    int keys = 0;
+    auto events = window->OnSdlEvent.SubscribeScoped(
+        [&](const void* e) { keys += static_cast<const SDL_Event*>(e)->type == SDL_KEYDOWN; });
+    const WindowGeometry windowed = window->geometry();
+    struct Step {
+        SDL_Event event;
+        bool fullscreenAfter;
+    };
+    const Step steps[] = {
+        {KeyDown(SDLK_F11), true},
+        {KeyDown(SDLK_F11, KMOD_NONE, 1), true},
+        {KeyDown(SDLK_RETURN), true},
+        {KeyDown(SDLK_RETURN, KMOD_LALT), false},
+        {KeyDown(SDLK_KP_ENTER, KMOD_RALT), true},
+        {KeyDown(SDLK_F11), false},
+    };
+    for (const Step& step : steps) {
+        SDL_Event event = step.event;
+        SDL_PushEvent(&event);
+        window->PumpEvents();
+        if (!window->fullscreen() && step.fullscreenAfter) GTEST_SKIP() << "this video driver has no fullscreen";
+        EXPECT_EQ(window->fullscreen(), step.fullscreenAfter);
+        EXPECT_EQ(window->geometry().fullscreen, step.fullscreenAfter);
+    }
+    EXPECT_EQ(keys, 6);
+    EXPECT_EQ(window->geometry().size, windowed.size);
+}
+
+TEST(WindowIconTest, AShadedBallOnATransparentSquare) {
+    const WindowIcon icon = DrawWindowIcon(64);
+    ASSERT_EQ(icon.rgba.size(), 64u * 64u * 4u);
+    const auto pixel = [&](int x, int y) { return &icon.rgba[(static_cast<size_t>(y) * 64 + x) * 4]; };
+    EXPECT_EQ(pixel(0, 0)[3], 0);
+    EXPECT_EQ(pixel(63, 63)[3], 0);
+    EXPECT_EQ(pixel(32, 32)[3], 255);
+    const auto brightness = [&](int x, int y) { return pixel(x, y)[0] + pixel(x, y)[1] + pixel(x, y)[2]; };
+    EXPECT_GT(brightness(22, 20), brightness(44, 46)) << "lit from the upper left";
 }
 
 }  // namespace
