@@ -1,5 +1,7 @@
 #include "content/analytics/publisher_game_link.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "ads/ads_manager.h"
@@ -24,7 +26,15 @@ public:
     }
 
     PublisherBonusResult LastBonusResult() const override {
-        return {BonusSaveData::PlayerScore, static_cast<double>(BonusSaveData::PlayerDistance)};
+        return {BonusSaveData::PlayerScore, AsShortestDouble(BonusSaveData::PlayerDistance)};
+    }
+
+private:
+    // The float's own decimal value (68.2333 rather than 68.23333740234375 in the event).
+    static double AsShortestDouble(float value) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.7g", static_cast<double>(value));
+        return std::strtod(text, nullptr);
     }
 
     bool ReviewPromptShown(int tryCount) const override {
