@@ -208,6 +208,7 @@ std::vector<LevelRoadData> ReadSideRoads(const json& root, const LevelRoadData& 
     if (found == root.end()) return {};
     ListOf(*found, "sideRoads", Bounds::kMaxSideRoads, "");
     const platform::SplinePath mainPath = PathOf(mainRoad);
+    double totalLength = mainPath.length();
     std::vector<LevelRoadData> roads;
     std::set<std::string> ids;
     for (size_t i = 0; i < found->size(); ++i) {
@@ -230,7 +231,10 @@ std::vector<LevelRoadData> ReadSideRoads(const json& root, const LevelRoadData& 
         }
         data.width = ReadWidth(road, where, mainRoad.width);
         data.points = ReadPoints(road, where);
-        CheckedLength(data, where);
+        totalLength += CheckedLength(data, where);
+        if (totalLength > Bounds::kMaxRoadLength)
+            Fault(where, "the level's roads together are longer than " + NumberText(Bounds::kMaxRoadLength) +
+                             " units");
         CheckJoin(mainPath, data.points.front(), data.branchStartFraction, "first point", "startFraction",
                   mainRoad.width, where);
         CheckJoin(mainPath, data.points.back(), data.rejoinFraction, "last point", "endFraction",

@@ -110,6 +110,20 @@ TEST_F(LevelFilesTest, BrokenCopiesAreRejectedNamingFileObjectAndReason) {
              l["mainRoad"]["points"] = points;
          },
          {"mainRoad: the road is longer than 200000 units"}},
+        {"roads too long together",
+         "Level_3.json",
+         [](json& l) {
+             json points = json::array();
+             for (int i = 0; i < 150; ++i) points.push_back({(i % 2) * 999.0, 0, i * 10.0});
+             l["mainRoad"]["points"] = points;
+             json roads = json::array();
+             for (int r = 0; r < 3; ++r) {
+                 roads.push_back({{"id", "far_" + std::to_string(r)}, {"side", "right"}, {"startFraction", 0.0},
+                                  {"endFraction", 1.0}, {"points", points}});
+             }
+             l["sideRoads"] = roads;
+         },
+         {"the level's roads together are longer than 200000 units"}},
         {"huge width",
          "Level_3.json",
          [](json& l) { l["mainRoad"]["width"] = 1e9; },
