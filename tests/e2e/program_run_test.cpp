@@ -177,6 +177,30 @@ TEST(ProgramRun, TheRaceModePlaysRacesAndKeepsItsProgress) {
     EXPECT_EQ(RunProgram({"--mode", "bonus"}), 2);
 }
 
+// With single play on, the win screen's next button leaves the race for the main game: the
+// report follows into the other scene, its lines switch mode and the money adds up across.
+TEST(ProgramRun, ASinglePlayRaceHandsOverToTheMainGameInOneReport) {
+    testing_support::TempFolder folder;
+    const auto report = folder.path() / "report.jsonl";
+    const auto data = folder.path() / "data";
+    std::filesystem::create_directories(data);
+    std::ofstream(data / "remote-config.json") << R"({"gm_enable_single_play": "true"})";
+    EXPECT_EQ(RunProcess("--headless --autoplay --mode race --levels 2 --seed 7 --data-dir '" + data.string() +
+                         "' --report '" + report.string() + "'"),
+              0);
+    const auto lines = Lines(report);
+    ASSERT_EQ(lines.size(), 2u);
+    const nlohmann::json race = nlohmann::json::parse(lines[0]);
+    const nlohmann::json main = nlohmann::json::parse(lines[1]);
+    EXPECT_EQ(race["mode"], "race");
+    EXPECT_EQ(main["mode"], "main");
+    EXPECT_EQ(main["level"], 1);
+    EXPECT_EQ(race["money_total"], race["money_earned"].get<int64_t>() - race["money_spent"].get<int64_t>());
+    EXPECT_EQ(main["money_total"].get<int64_t>(), race["money_total"].get<int64_t>() +
+                                                      main["money_earned"].get<int64_t>() -
+                                                      main["money_spent"].get<int64_t>());
+}
+
 }  // namespace
 
 namespace {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "cosmetics/controllers/ball_cosmetics.h"
+#include "platform/render/camera.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/templates.h"
 #include "race/racers/npc_player_holder.h"
@@ -22,7 +23,6 @@
 #include "shell/ui/level_screen_style.h"
 #include "shell/ui/level_screen_widgets.h"
 #include "shell/ui/ui_manager.h"
-#include "content/scenes/scene_view.h"
 
 namespace Game::Content {
 namespace {
@@ -45,13 +45,13 @@ std::shared_ptr<const GameModeData> RaceMode() {
 }
 
 void BuildLoadingScene(platform::Scene& scene) {
+    scene.CreateGameObject("Main Camera").AddComponent<platform::Camera>();
     auto& canvas = platform::ui::CreateCanvas(scene, "LoadingCanvas", nullptr, 0);
     platform::ui::AddImage(W::Element(canvas.transform(), "Backdrop", platform::ui::ElementLayout::Stretch()),
                            Style::kInk);
     W::Label(canvas.transform(), "Loading", platform::ui::ElementLayout::Stretch(), "LOADING...", 96,
              glm::vec4(1.0f));
     canvas.gameObject().AddComponent<GameModeLoadingScreen>().additionalWaitDuration = 1.0f;
-    AddSceneView(scene);
 }
 
 }  // namespace
