@@ -125,6 +125,9 @@ void BuildSettingsSwitch(Transform& card, const char* name, const char* caption,
     button.Reset(&pill.gameObject().AddComponent<platform::ui::Button>());
 }
 
+// Above the store (40) and the game modes (50), below coins, the fader and the ad placeholder.
+constexpr int kSettingsCanvasSortingOrder = 60;
+
 void BuildSettingsPanel(BaseUIManager& ui, Transform& canvas) {
     auto& screen = Screen(canvas, "Settings", ui.settings);
     auto& card = W::Card(screen.transform(), "Card", Centred({0, 0}, {860, 1000}));
@@ -207,7 +210,10 @@ void BuildLevelScreens(BaseUIManager& ui) {
     BuildRewardManager(canvas);
     BuildWinPanel(ui, canvas);
     BuildGameOverPanel(ui, canvas);
-    BuildSettingsPanel(ui, canvas);
+    // The settings panel has a canvas of its own above every start-screen canvas (the store's
+    // and the game modes' buttons), so its dim covers them while it is open.
+    BuildSettingsPanel(ui, platform::ui::CreateCanvas(scene, "SettingsCanvas", &ui.transform(),
+                                                      kSettingsCanvasSortingOrder).transform());
     ui.winPanel->SetActive(false);
     ui.gameOverPanel->SetActive(false);
     ui.settings->SetActive(false);
