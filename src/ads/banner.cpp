@@ -37,7 +37,7 @@ void Banner::WrapCanvas() {
     if (!canvas) return;
     const std::vector<platform::Transform*> elements = canvas->children();
     platform::ui::RectTransform& safeArea =
-        platform::ui::CreateElement("SafeArea", *canvas, platform::ui::ElementLayout::Stretch());
+        platform::ui::CreateElement(kSafeAreaName, *canvas, platform::ui::ElementLayout::Stretch());
     for (platform::Transform* element : elements) element->SetParent(&safeArea.transform(), false);
     _root = &safeArea;
 }

@@ -20,6 +20,8 @@ namespace Game {
 class Banner : public platform::Component {
 public:
     std::string canvasName = "LevelScreensCanvas";
+    // The element the canvas's elements move into (the bot's screen reader looks through it).
+    static constexpr const char* kSafeAreaName = "SafeArea";
 
     void Start() override;
     void LateUpdate() override;

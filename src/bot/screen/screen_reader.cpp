@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <unordered_set>
 
+#include "ads/banner.h"
 #include "bot/screen/bot_finger.h"
 #include "bot/screen/screen_points.h"
 #include "platform/scene/game_object.h"
@@ -19,15 +20,19 @@ namespace Game {
 
 namespace {
 
-// The button's panel (its ancestor directly below the canvas) and the canvas's order.
+// The button's panel (its ancestor directly below the canvas, or below the banner's safe area,
+// which only makes room for the banner) and the canvas's order.
 void PlaceOf(const platform::ui::Button& button, VisibleButton& out) {
     const platform::Transform* panel = &button.transform();
+    const platform::Transform* below = panel;  // the ancestor below `panel`
     for (const platform::Transform* t = panel; t; t = t->parent()) {
         if (const auto* canvas = t->gameObject().GetComponent<platform::ui::Canvas>()) {
             out.layer = canvas->sortingOrder();
+            if (panel->gameObject().name() == Banner::kSafeAreaName) panel = below;
             out.screen = panel->gameObject().name();
             return;
         }
+        below = panel;
         panel = t;
     }
     out.screen = panel->gameObject().name();

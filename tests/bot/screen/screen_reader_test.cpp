@@ -4,6 +4,8 @@
 
 #include "bot/screen/screen_reader.h"
 
+#include "ads/banner.h"
+
 #include <gtest/gtest.h>
 
 #include "bot/screen/bot_finger.h"
@@ -83,6 +85,18 @@ TEST_F(ScreenReaderTest, SeesOnlyPressableButtonsTopScreenFirstWithTheirLabels) 
     popup.gameObject().SetActive(false);
     runtime.Step();
     EXPECT_TRUE(Game::ScreenReader{}.Shows("UpgradeIncome")) << "seen again once the popup closed";
+}
+
+TEST_F(ScreenReaderTest, TheBannersSafeAreaIsNotAScreen) {
+    auto& canvas = platform::ui::CreateCanvas(runtime.scene(), "LevelScreensCanvas", nullptr, 0);
+    auto& safeArea = platform::ui::CreateElement(Game::Banner::kSafeAreaName, canvas.transform(),
+                                                 platform::ui::ElementLayout::Stretch());
+    auto& win = platform::ui::CreateElement("WinPanel", safeArea.transform(), platform::ui::ElementLayout::Stretch());
+    MakeButton("NextButton", win.transform(), {0, -300}, "NEXT");
+    runtime.Step();
+    const Game::ScreenReader screen;
+    EXPECT_EQ(screen.TopScreen(), "WinPanel");
+    EXPECT_TRUE(screen.Find("NextButton", "WinPanel").has_value());
 }
 
 TEST_F(ScreenReaderTest, PressClicksTheButtonThroughTheFingerOnTheNextFrames) {
