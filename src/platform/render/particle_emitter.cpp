@@ -12,6 +12,8 @@ namespace platform {
 
 namespace {
 constexpr int kMaxPoolSize = 4096;
+// Recorded steps kept before the emitter drops those every live particle is past.
+constexpr size_t kStepsBeforeTrim = 256;
 
 glm::vec3 AnyPerpendicular(const glm::vec3& v) {
     const glm::vec3 other = std::abs(v.y) < 0.9f ? glm::vec3(0, 1, 0) : glm::vec3(1, 0, 0);
@@ -38,6 +40,9 @@ void ParticleEmitter::SetSettings(const ParticleEmitterSettings& settings) {
     _settings.ratePerSecond = std::max(_settings.ratePerSecond, 0.0f);
     _settings.burstCount = std::max(_settings.burstCount, 0);
     _pool.assign(static_cast<size_t>(_settings.maxParticles), Particle{});
+    _movedTo.assign(_pool.size(), 0);
+    _steps.clear();
+    _firstStep = _stepCount;
     _aliveCount = 0;
     _cycleTime = 0.0f;
     _emitAccumulator = 0.0f;
@@ -71,6 +76,7 @@ void ParticleEmitter::Stop(bool clearParticles) {
 
 void ParticleEmitter::Clear() {
     _aliveCount = 0;
+    ForgetReplayedSteps();
 }
 
 void ParticleEmitter::Emit(int count) {
@@ -87,21 +93,27 @@ void ParticleEmitter::Emit(int count) {
 
 void ParticleEmitter::Simulate(float seconds) {
     if (!(seconds > 0.0f)) return;
-    // Age and move the live particles; dead ones are replaced by the last live one.
-    const float scale = ScaleFactor();
-    const glm::vec3 gravity = _settings.gravity * scale;
-    const float keep = std::max(0.0f, 1.0f - _settings.drag * seconds);
+    if (!_emitting && _aliveCount == 0) return;
+    // Age the live particles; dead ones are replaced by the last live one. Their motion is
+    // recorded, to be replayed when someone looks (particles()).
+    if (_aliveCount > 0) {
+        const float scale = ScaleFactor();
+        const glm::vec3 gravity = _settings.gravity * scale;
+        _steps.push_back(MotionStep{gravity * seconds, std::max(0.0f, 1.0f - _settings.drag * seconds), seconds});
+        ++_stepCount;
+    }
     for (int i = 0; i < _aliveCount;) {
         Particle& p = _pool[static_cast<size_t>(i)];
         p.age += seconds;
         if (p.age >= p.lifetime) {
-            p = _pool[static_cast<size_t>(--_aliveCount)];
+            const auto last = static_cast<size_t>(--_aliveCount);
+            p = _pool[last];
+            _movedTo[static_cast<size_t>(i)] = _movedTo[last];
             continue;
         }
-        p.velocity = (p.velocity + gravity * seconds) * keep;
-        p.position += p.velocity * seconds;
         ++i;
     }
+    if (_aliveCount == 0 || _steps.size() > kStepsBeforeTrim) ForgetReplayedSteps();
     _lookStale = _aliveCount > 0;
     if (!_emitting) return;
     float remaining = seconds;
@@ -155,17 +167,34 @@ void ParticleEmitter::SpawnOne(const SpawnFrame& frame) {
     p.color = _settings.startColor;
     p.age = 0.0f;
     p.lifetime = RandomRange(_settings.lifetimeMin, _settings.lifetimeMax);
+    _movedTo[static_cast<size_t>(_aliveCount - 1)] = _stepCount;
+}
+
+void ParticleEmitter::ForgetReplayedSteps() const {
+    int64_t oldest = _firstStep + static_cast<int64_t>(_steps.size());
+    for (int i = 0; i < _aliveCount; ++i) oldest = std::min(oldest, _movedTo[static_cast<size_t>(i)]);
+    if (oldest <= _firstStep) return;
+    _steps.erase(_steps.begin(), _steps.begin() + (oldest - _firstStep));
+    _firstStep = oldest;
 }
 
 std::span<const Particle> ParticleEmitter::particles() const {
     if (_lookStale) {
+        const int64_t now = _firstStep + static_cast<int64_t>(_steps.size());
         for (int i = 0; i < _aliveCount; ++i) {
             Particle& p = _pool[static_cast<size_t>(i)];
+            int64_t& moved = _movedTo[static_cast<size_t>(i)];
+            for (; moved < now; ++moved) {
+                const MotionStep& step = _steps[static_cast<size_t>(moved - _firstStep)];
+                p.velocity = (p.velocity + step.pull) * step.keep;
+                p.position += p.velocity * step.seconds;
+            }
             const float t = p.age / p.lifetime;
             p.color = glm::mix(_settings.startColor, _settings.endColor, t);
             p.size = p.startSize * glm::mix(1.0f, _settings.endSizeFactor, t);
         }
         _lookStale = false;
+        ForgetReplayedSteps();
     }
     return {_pool.data(), static_cast<size_t>(_aliveCount)};
 }

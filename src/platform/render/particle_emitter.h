@@ -14,6 +14,10 @@
 // Simulation runs in Update on the scaled frame clock (or unscaled), headless or not, so
 // isPlaying() means the same in every run. Random draws come from the emitter's own
 // generator (seeded from its instance id, or SetSeed), never from the game's.
+// A step ages every live particle at once but moves none: the emitter records the step (its
+// pull, drag and length) and particles() replays the recorded steps on each particle when
+// someone looks, the same arithmetic in the same order, so a run that never draws (headless)
+// pays for ages only.
 // Each particle: speed along a random direction within `spreadAngle` degrees of the
 // emitter's emitDirection (local space), gravity and drag, colour blending from
 // startColor to endColor and size from its start size to start size x endSizeFactor over
@@ -121,10 +125,25 @@ private:
     glm::vec3 RandomDirectionInCone(const glm::vec3& axis, const glm::vec3& across, const glm::vec3& acrossToo,
                                     float cosHalfAngle);
     void SpawnOne(const SpawnFrame& frame);
+    // Forgets the recorded steps every live particle has already been moved through.
+    void ForgetReplayedSteps() const;
+
+    // One recorded step: velocity change from gravity, the velocity kept after drag, seconds.
+    struct MotionStep {
+        glm::vec3 pull{0.0f};
+        float keep = 1.0f;
+        float seconds = 0.0f;
+    };
 
     ParticleEmitterSettings _settings;
     mutable std::vector<Particle> _pool;
-    mutable bool _lookStale = false;  // colours and sizes lag the ages
+    mutable bool _lookStale = false;  // positions, colours and sizes lag the ages
+    // Steps recorded since the oldest pending one: _steps[k] is step number _firstStep + k;
+    // _movedTo[i] is the number of the first step particle i has not been moved through.
+    mutable std::vector<MotionStep> _steps;
+    mutable int64_t _firstStep = 0;
+    int64_t _stepCount = 0;
+    mutable std::vector<int64_t> _movedTo;
     int _aliveCount = 0;
     int64_t _dropped = 0;
     bool _emitting = false;
