@@ -108,4 +108,21 @@ TEST_F(RacerTest, OnlyTheBallBehindSlowsWhenTwoBallsTouch) {
     EXPECT_FALSE(Racer(ahead).SpeedChanges().IsSlowingByOtherPlayer());
 }
 
+TEST_F(RacerTest, ARacerRunningIntoTheBallAheadSlowsThroughThePhysicsContact) {
+    BuildLevel();
+    Game::NpcPlayerHolder& behind = AddLane(0.0f, 0.0);
+    Game::NpcPlayerHolder& ahead = AddLane(0.0f, 0.012);  // about 7 units ahead on a 600-unit road
+    Frames(3);
+    Racer(ahead).ApplyBonusSpeed(0.0f);
+    Player().StartMovement();
+    Racer(ahead).ApplyBonusSpeed(1.0f);  // crawling: the one behind catches it up
+    bool slowed = false;
+    for (int frame = 0; frame < 240 && !slowed; ++frame) {
+        Frames(1);
+        slowed = Racer(behind).SpeedChanges().IsSlowingByOtherPlayer();
+    }
+    EXPECT_TRUE(slowed) << "the trigger spheres of two racers meet";
+    EXPECT_FALSE(Racer(ahead).SpeedChanges().IsSlowingByOtherPlayer());
+}
+
 }  // namespace
