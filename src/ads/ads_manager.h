@@ -5,7 +5,8 @@
 // kept across scene loads; a second manager, or any manager while "mt_destroy_ads" is on,
 // removes itself at creation.
 //
-// Index: rewarded views | interstitial timing | level-flow rules | banner | game time | hooks.
+// Index: rewarded views | interstitials | the level's collaborator (ILevelAds) | banner | game time | hooks.
+// Nothing in the game starts the idle timer yet; a screen that wants the idle path starts it.
 //
 // Rewarded results: each request gets a ticket (the view id of the network plus the
 // requester's lifetime token). Only the first result of the current ticket reaches the
