@@ -7,7 +7,7 @@
 namespace Game::LevelScreenStyle {
 
 inline constexpr glm::vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-inline constexpr glm::vec4 kCard{1.0f, 1.0f, 1.0f, 0.96f};
+inline constexpr glm::vec4 kCard{1.0f, 1.0f, 1.0f, 1.0f};  // opaque: nothing of the world shows through
 inline constexpr glm::vec4 kInk{0.13f, 0.16f, 0.24f, 1.0f};
 inline constexpr glm::vec4 kMutedInk{0.42f, 0.46f, 0.55f, 1.0f};
 inline constexpr glm::vec4 kMutedGrey{0.62f, 0.65f, 0.70f, 1.0f};
