@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <glm/gtc/constants.hpp>
 
@@ -41,6 +42,9 @@ void ParticleEmitter::SetSettings(const ParticleEmitterSettings& settings) {
     _settings.burstCount = std::max(_settings.burstCount, 0);
     _pool.assign(static_cast<size_t>(_settings.maxParticles), Particle{});
     _movedTo.assign(_pool.size(), 0);
+    _batchOf.assign(_pool.size(), 0);
+    _batches.clear();
+    _freeBatches.clear();
     _steps.clear();
     _firstStep = _stepCount;
     _aliveCount = 0;
@@ -76,18 +80,21 @@ void ParticleEmitter::Stop(bool clearParticles) {
 
 void ParticleEmitter::Clear() {
     _aliveCount = 0;
+    _batches.clear();
+    _freeBatches.clear();
     ForgetReplayedSteps();
 }
 
 void ParticleEmitter::Emit(int count) {
     if (count <= 0) return;
     const SpawnFrame frame = MakeSpawnFrame();
+    int batch = -1;
     for (int i = 0; i < count; ++i) {
         if (_aliveCount >= capacity()) {
             _dropped += count - i;
             return;
         }
-        SpawnOne(frame);
+        batch = SpawnOne(frame, batch);
     }
 }
 
@@ -102,17 +109,13 @@ void ParticleEmitter::Simulate(float seconds) {
         _steps.push_back(MotionStep{gravity * seconds, std::max(0.0f, 1.0f - _settings.drag * seconds), seconds});
         ++_stepCount;
     }
-    for (int i = 0; i < _aliveCount;) {
-        Particle& p = _pool[static_cast<size_t>(i)];
-        p.age += seconds;
-        if (p.age >= p.lifetime) {
-            const auto last = static_cast<size_t>(--_aliveCount);
-            p = _pool[last];
-            _movedTo[static_cast<size_t>(i)] = _movedTo[last];
-            continue;
-        }
-        ++i;
+    bool anyDue = false;
+    for (AgeBatch& batch : _batches) {
+        if (batch.live == 0) continue;
+        batch.age += seconds;
+        anyDue = anyDue || batch.age >= batch.nextDeath;
     }
+    if (anyDue) RemoveDead();
     if (_aliveCount == 0 || _steps.size() > kStepsBeforeTrim) ForgetReplayedSteps();
     _lookStale = _aliveCount > 0;
     if (!_emitting) return;
@@ -154,7 +157,43 @@ ParticleEmitter::SpawnFrame ParticleEmitter::MakeSpawnFrame() const {
     return frame;
 }
 
-void ParticleEmitter::SpawnOne(const SpawnFrame& frame) {
+void ParticleEmitter::RemoveDead() {
+    for (AgeBatch& batch : _batches) {
+        batch.live = 0;
+        batch.nextDeath = std::numeric_limits<float>::infinity();
+    }
+    for (int i = 0; i < _aliveCount;) {
+        const auto k = static_cast<size_t>(i);
+        AgeBatch& batch = _batches[static_cast<size_t>(_batchOf[k])];
+        const float lifetime = _pool[k].lifetime;
+        if (batch.age >= lifetime) {
+            const auto last = static_cast<size_t>(--_aliveCount);
+            _pool[k] = _pool[last];
+            _movedTo[k] = _movedTo[last];
+            _batchOf[k] = _batchOf[last];
+            continue;
+        }
+        ++batch.live;
+        batch.nextDeath = std::min(batch.nextDeath, lifetime);
+        ++i;
+    }
+    _freeBatches.clear();
+    for (size_t b = 0; b < _batches.size(); ++b) {
+        if (_batches[b].live == 0) _freeBatches.push_back(static_cast<int>(b));
+    }
+}
+
+int ParticleEmitter::SpawnOne(const SpawnFrame& frame, int batch) {
+    if (batch < 0) {
+        if (_freeBatches.empty()) {
+            batch = static_cast<int>(_batches.size());
+            _batches.emplace_back();
+        } else {
+            batch = _freeBatches.back();
+            _freeBatches.pop_back();
+        }
+        _batches[static_cast<size_t>(batch)] = AgeBatch{0.0f, std::numeric_limits<float>::infinity(), 0};
+    }
     const float scale = frame.scale;
     Particle& p = _pool[static_cast<size_t>(_aliveCount++)];
     glm::vec3 offset = RandomInSphere(_settings.emitRadius * scale);
@@ -168,6 +207,11 @@ void ParticleEmitter::SpawnOne(const SpawnFrame& frame) {
     p.age = 0.0f;
     p.lifetime = RandomRange(_settings.lifetimeMin, _settings.lifetimeMax);
     _movedTo[static_cast<size_t>(_aliveCount - 1)] = _stepCount;
+    _batchOf[static_cast<size_t>(_aliveCount - 1)] = batch;
+    AgeBatch& joined = _batches[static_cast<size_t>(batch)];
+    ++joined.live;
+    joined.nextDeath = std::min(joined.nextDeath, p.lifetime);
+    return batch;
 }
 
 void ParticleEmitter::ForgetReplayedSteps() const {
@@ -189,6 +233,7 @@ std::span<const Particle> ParticleEmitter::particles() const {
                 p.velocity = (p.velocity + step.pull) * step.keep;
                 p.position += p.velocity * step.seconds;
             }
+            p.age = _batches[static_cast<size_t>(_batchOf[static_cast<size_t>(i)])].age;
             const float t = p.age / p.lifetime;
             p.color = glm::mix(_settings.startColor, _settings.endColor, t);
             p.size = p.startSize * glm::mix(1.0f, _settings.endSizeFactor, t);

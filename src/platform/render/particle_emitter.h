@@ -17,7 +17,8 @@
 // A step ages every live particle at once but moves none: the emitter records the step (its
 // pull, drag and length) and particles() replays the recorded steps on each particle when
 // someone looks, the same arithmetic in the same order, so a run that never draws (headless)
-// pays for ages only.
+// pays for ages only. Particles emitted together age together: their age is kept once for
+// the batch, and a step looks at single particles only when one of a batch is due to die.
 // Each particle: speed along a random direction within `spreadAngle` degrees of the
 // emitter's emitDirection (local space), gravity and drag, colour blending from
 // startColor to endColor and size from its start size to start size x endSizeFactor over
@@ -124,7 +125,10 @@ private:
     SpawnFrame MakeSpawnFrame() const;
     glm::vec3 RandomDirectionInCone(const glm::vec3& axis, const glm::vec3& across, const glm::vec3& acrossToo,
                                     float cosHalfAngle);
-    void SpawnOne(const SpawnFrame& frame);
+    // Spawns one particle into `batch` (a new batch when negative); answers the batch.
+    int SpawnOne(const SpawnFrame& frame, int batch);
+    // Drops the particles whose batch age reached their lifetime (swap with the last).
+    void RemoveDead();
     // Forgets the recorded steps every live particle has already been moved through.
     void ForgetReplayedSteps() const;
 
@@ -144,6 +148,15 @@ private:
     mutable int64_t _firstStep = 0;
     int64_t _stepCount = 0;
     mutable std::vector<int64_t> _movedTo;
+    // Particles emitted by one Emit call share their age: _batchOf[i] is particle i's batch.
+    struct AgeBatch {
+        float age = 0.0f;
+        float nextDeath = 0.0f;  // the shortest lifetime of the batch's live particles
+        int live = 0;
+    };
+    std::vector<AgeBatch> _batches;
+    std::vector<int> _freeBatches;
+    std::vector<int> _batchOf;
     int _aliveCount = 0;
     int64_t _dropped = 0;
     bool _emitting = false;
