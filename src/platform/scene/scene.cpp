@@ -260,12 +260,12 @@ void Scene::SyncPhaseLists(Component& c) {
 }
 
 void Scene::SyncDeferred() {
-    if (_walkDepth > 0) return;
+    if (_walkDepth > 0 || _syncLater.empty()) return;
     // Syncing runs no callbacks, so nothing is added to the queue while it is worked off. The
     // whole queue is applied at once, in time linear in the lists' length: after a frame in
     // which many components started or went idle (a level with 100k objects), one pass per
     // list instead of one insertion or removal each.
-    std::vector<Component*> added;
+    std::vector<Component*>& added = _syncAdded;
     for (unsigned char phase : {Component::kStartPhase, Component::kIdleFixedUpdate, Component::kIdleUpdate,
                                 Component::kIdleLateUpdate}) {
         added.clear();

@@ -139,6 +139,7 @@ private:
     std::vector<Component*> _frameUpdateList;
     std::vector<Component*> _lateUpdateList;
     std::vector<Component*> _syncLater;  // changed while a phase list was walked
+    std::vector<Component*> _syncAdded;  // SyncDeferred's scratch: joiners of one list
     uint64_t _joinCounter = 0;
     std::vector<Component*> _pending;
     size_t _removedObjects = 0;  // out of play, not yet freed
