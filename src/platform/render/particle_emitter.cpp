@@ -20,6 +20,40 @@ glm::vec3 AnyPerpendicular(const glm::vec3& v) {
     const glm::vec3 other = std::abs(v.y) < 0.9f ? glm::vec3(0, 1, 0) : glm::vec3(1, 0, 0);
     return glm::normalize(glm::cross(v, other));
 }
+
+// xorshift32: cheap, private to the emitter.
+float RandomUnit(uint32_t& state) {
+    state ^= state << 13;
+    state ^= state >> 17;
+    state ^= state << 5;
+    return static_cast<float>(state >> 8) * (1.0f / 16777216.0f);
+}
+
+float RandomRange(uint32_t& state, float low, float high) {
+    return low + (high - low) * RandomUnit(state);
+}
+
+glm::vec3 RandomDirectionInCone(uint32_t& state, const glm::vec3& axis, const glm::vec3& across,
+                                const glm::vec3& acrossToo, float cosHalfAngle) {
+    // Uniform over the spherical cap: cos(theta) uniform in [cos(halfAngle), 1].
+    const float cosTheta = RandomRange(state, cosHalfAngle, 1.0f);
+    const float sinTheta = std::sqrt(std::max(0.0f, 1.0f - cosTheta * cosTheta));
+    const float phi = RandomRange(state, 0.0f, 2.0f * glm::pi<float>());
+    return glm::normalize(axis * cosTheta + (across * std::cos(phi) + acrossToo * std::sin(phi)) * sinTheta);
+}
+
+bool DrawsInSphere(float radius) {
+    return !(radius <= 0.0f);
+}
+
+glm::vec3 RandomInSphere(uint32_t& state, float radius) {
+    if (!DrawsInSphere(radius)) return glm::vec3(0.0f);
+    static const glm::vec3 up(0, 1, 0);
+    static const glm::vec3 across = AnyPerpendicular(up);
+    static const glm::vec3 acrossToo = glm::cross(up, across);
+    const glm::vec3 direction = RandomDirectionInCone(state, up, across, acrossToo, -1.0f);
+    return direction * (radius * std::cbrt(RandomUnit(state)));
+}
 }  // namespace
 
 ParticleEmitter::ParticleEmitter(const ParticleEmitterSettings& settings) {
@@ -43,6 +77,8 @@ void ParticleEmitter::SetSettings(const ParticleEmitterSettings& settings) {
     _pool.assign(static_cast<size_t>(_settings.maxParticles), Particle{});
     _movedTo.assign(_pool.size(), 0);
     _batchOf.assign(_pool.size(), 0);
+    _spawnRandom.assign(_pool.size(), 0);
+    _unseen.assign(_pool.size(), 0);
     _batches.clear();
     _freeBatches.clear();
     _steps.clear();
@@ -171,6 +207,8 @@ void ParticleEmitter::RemoveDead() {
             _pool[k] = _pool[last];
             _movedTo[k] = _movedTo[last];
             _batchOf[k] = _batchOf[last];
+            _spawnRandom[k] = _spawnRandom[last];
+            _unseen[k] = _unseen[last];
             continue;
         }
         ++batch.live;
@@ -192,26 +230,44 @@ int ParticleEmitter::SpawnOne(const SpawnFrame& frame, int batch) {
             batch = _freeBatches.back();
             _freeBatches.pop_back();
         }
-        _batches[static_cast<size_t>(batch)] = AgeBatch{0.0f, std::numeric_limits<float>::infinity(), 0};
+        _batches[static_cast<size_t>(batch)] =
+            AgeBatch{0.0f, std::numeric_limits<float>::infinity(), 0, frame};
     }
-    const float scale = frame.scale;
-    Particle& p = _pool[static_cast<size_t>(_aliveCount++)];
-    glm::vec3 offset = RandomInSphere(_settings.emitRadius * scale);
-    if (_settings.worldSpace) offset = frame.origin + frame.rotation * offset;
-    p.position = offset;
-    p.velocity = RandomDirectionInCone(frame.axis, frame.across, frame.acrossToo, frame.cosHalfAngle) *
-                 (RandomRange(_settings.speedMin, _settings.speedMax) * scale);
-    p.startSize = RandomRange(_settings.sizeMin, _settings.sizeMax) * scale;
-    p.size = p.startSize;
+    const auto k = static_cast<size_t>(_aliveCount++);
+    Particle& p = _pool[k];
+    // Skip the draws Materialize makes (place within the sphere, direction, speed, size).
+    _spawnRandom[k] = _random;
+    _unseen[k] = 1;
+    const int startDraws = (DrawsInSphere(_settings.emitRadius * frame.scale) ? 3 : 0) + 4;
+    for (int draw = 0; draw < startDraws; ++draw) RandomUnit(_random);
     p.color = _settings.startColor;
     p.age = 0.0f;
-    p.lifetime = RandomRange(_settings.lifetimeMin, _settings.lifetimeMax);
+    p.lifetime = RandomRange(_random, _settings.lifetimeMin, _settings.lifetimeMax);
+    _lookStale = true;
     _movedTo[static_cast<size_t>(_aliveCount - 1)] = _stepCount;
     _batchOf[static_cast<size_t>(_aliveCount - 1)] = batch;
     AgeBatch& joined = _batches[static_cast<size_t>(batch)];
     ++joined.live;
     joined.nextDeath = std::min(joined.nextDeath, p.lifetime);
     return batch;
+}
+
+void ParticleEmitter::Materialize(size_t k) const {
+    const SpawnFrame& frame = _batches[static_cast<size_t>(_batchOf[k])].frame;
+    const float scale = frame.scale;
+    uint32_t random = _spawnRandom[k];
+    Particle& p = _pool[k];
+    glm::vec3 offset = RandomInSphere(random, _settings.emitRadius * scale);
+    if (_settings.worldSpace) offset = frame.origin + frame.rotation * offset;
+    p.position = offset;
+    // The speed is drawn before the direction (the order the game's particles have always had).
+    const float speed = RandomRange(random, _settings.speedMin, _settings.speedMax) * scale;
+    const glm::vec3 direction =
+        RandomDirectionInCone(random, frame.axis, frame.across, frame.acrossToo, frame.cosHalfAngle);
+    p.velocity = direction * speed;
+    p.startSize = RandomRange(random, _settings.sizeMin, _settings.sizeMax) * scale;
+    p.size = p.startSize;
+    _unseen[k] = 0;
 }
 
 void ParticleEmitter::ForgetReplayedSteps() const {
@@ -226,6 +282,7 @@ std::span<const Particle> ParticleEmitter::particles() const {
     if (_lookStale) {
         const int64_t now = _firstStep + static_cast<int64_t>(_steps.size());
         for (int i = 0; i < _aliveCount; ++i) {
+            if (_unseen[static_cast<size_t>(i)]) Materialize(static_cast<size_t>(i));
             Particle& p = _pool[static_cast<size_t>(i)];
             int64_t& moved = _movedTo[static_cast<size_t>(i)];
             for (; moved < now; ++moved) {
@@ -247,32 +304,6 @@ std::span<const Particle> ParticleEmitter::particles() const {
 float ParticleEmitter::ScaleFactor() const {
     const glm::vec3 s = glm::abs(transform().lossyScale());
     return std::max({s.x, s.y, s.z});
-}
-
-float ParticleEmitter::RandomUnit() {
-    // xorshift32: cheap, private to the emitter.
-    _random ^= _random << 13;
-    _random ^= _random >> 17;
-    _random ^= _random << 5;
-    return static_cast<float>(_random >> 8) * (1.0f / 16777216.0f);
-}
-
-glm::vec3 ParticleEmitter::RandomDirectionInCone(const glm::vec3& axis, const glm::vec3& across,
-                                                 const glm::vec3& acrossToo, float cosHalfAngle) {
-    // Uniform over the spherical cap: cos(theta) uniform in [cos(halfAngle), 1].
-    const float cosTheta = RandomRange(cosHalfAngle, 1.0f);
-    const float sinTheta = std::sqrt(std::max(0.0f, 1.0f - cosTheta * cosTheta));
-    const float phi = RandomRange(0.0f, 2.0f * glm::pi<float>());
-    return glm::normalize(axis * cosTheta + (across * std::cos(phi) + acrossToo * std::sin(phi)) * sinTheta);
-}
-
-glm::vec3 ParticleEmitter::RandomInSphere(float radius) {
-    if (radius <= 0.0f) return glm::vec3(0.0f);
-    static const glm::vec3 up(0, 1, 0);
-    static const glm::vec3 across = AnyPerpendicular(up);
-    static const glm::vec3 acrossToo = glm::cross(up, across);
-    const glm::vec3 direction = RandomDirectionInCone(up, across, acrossToo, -1.0f);
-    return direction * (radius * std::cbrt(RandomUnit()));
 }
 
 }  // namespace platform

@@ -17,7 +17,7 @@
 // A step ages every live particle at once but moves none: the emitter records the step (its
 // pull, drag and length) and particles() replays the recorded steps on each particle when
 // someone looks, the same arithmetic in the same order, so a run that never draws (headless)
-// pays for ages only. Particles emitted together age together: their age is kept once for
+// pays for ages only (and a particle's start is worked out only when it is first seen). Particles emitted together age together: their age is kept once for
 // the batch, and a step looks at single particles only when one of a batch is due to die.
 // Each particle: speed along a random direction within `spreadAngle` degrees of the
 // emitter's emitDirection (local space), gravity and drag, colour blending from
@@ -106,10 +106,6 @@ public:
     void Update() override;
 
 private:
-    float RandomUnit();
-    float RandomRange(float low, float high) { return low + (high - low) * RandomUnit(); }
-    glm::vec3 RandomDirectionInCone(const glm::vec3& axis, float halfAngleDegrees);
-    glm::vec3 RandomInSphere(float radius);
     float ScaleFactor() const;
     // What every particle of one Emit call shares: the emitter's scale and place, and the
     // emission cone (its axis, two directions across it and the cosine of its half angle).
@@ -123,10 +119,11 @@ private:
         glm::vec3 origin{0.0f};
     };
     SpawnFrame MakeSpawnFrame() const;
-    glm::vec3 RandomDirectionInCone(const glm::vec3& axis, const glm::vec3& across, const glm::vec3& acrossToo,
-                                    float cosHalfAngle);
-    // Spawns one particle into `batch` (a new batch when negative); answers the batch.
+    // Spawns one particle into `batch` (a new batch when negative); answers the batch. Only
+    // its lifetime is drawn now; its place, velocity and size are drawn from the same random
+    // numbers when someone looks (Materialize).
     int SpawnOne(const SpawnFrame& frame, int batch);
+    void Materialize(size_t particle) const;
     // Drops the particles whose batch age reached their lifetime (swap with the last).
     void RemoveDead();
     // Forgets the recorded steps every live particle has already been moved through.
@@ -153,10 +150,13 @@ private:
         float age = 0.0f;
         float nextDeath = 0.0f;  // the shortest lifetime of the batch's live particles
         int live = 0;
+        SpawnFrame frame;  // where and how its particles were emitted
     };
     std::vector<AgeBatch> _batches;
     std::vector<int> _freeBatches;
     std::vector<int> _batchOf;
+    std::vector<uint32_t> _spawnRandom;    // the generator's state when particle i was spawned
+    mutable std::vector<uint8_t> _unseen;  // particle i's start is not worked out yet
     int _aliveCount = 0;
     int64_t _dropped = 0;
     bool _emitting = false;
