@@ -40,7 +40,9 @@ public:
     glm::vec2 platePadding{0.32f, 0.14f};
     float plateCornerRadius = 0.3f;
 
-    // Drawn over the scene without being hidden by nearer geometry.
+    // Drawn over the scene without being hidden by nearer geometry. Otherwise the label is
+    // depth tested as if it stood 0.6 em nearer the camera than its position (its size on
+    // screen unchanged), so a label placed on a face is drawn whole in front of it.
     bool alwaysOnTop = false;
 
     void OnEnable() override;

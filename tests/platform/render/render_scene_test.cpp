@@ -228,6 +228,34 @@ TEST_F(RenderSceneTest, LabelsAndParticlesAreDrawnInTheWorld) {
     EXPECT_LT(plate.r, 0.3f);
 }
 
+TEST_F(RenderSceneTest, ALabelOnAFaceSeenFromAboveIsWhole) {
+    // A wall's number sits on the wall's front face; the camera looks down at it, so the
+    // camera-facing label leans back into the wall. Its plate must still show as much above
+    // its centre as below.
+    UseBlueSky();
+    Camera& camera = AddCamera({0.0f, 4.0f, 0.0f}, {0.0f, 0.0f, 8.0f});
+    AddBox({0.0f, 0.0f, 9.0f}, {8.0f, 8.0f, 2.0f}, {0.9f, 0.1f, 0.1f, 1.0f});  // front face at z = 8
+    GameObject& labelObject = runtime->scene().CreateGameObject("Label");
+    labelObject.transform().SetPosition({0.0f, 0.0f, 8.0f});
+    TextLabel& label = labelObject.AddComponent<TextLabel>("18");
+    label.showPlate = true;
+    label.plateColor = {0.0f, 0.9f, 0.0f, 1.0f};
+    label.color = {0.0f, 0.9f, 0.0f, 1.0f};
+    label.fontSize = 1.5f;
+    runtime->StepFrames(1);
+    const TextureImage frame = Frame();
+    const float aspect = static_cast<float>(frame.width) / static_cast<float>(frame.height);
+    const glm::vec4 clip = camera.ProjectionMatrix(aspect) * camera.ViewMatrix() * glm::vec4(0.0f, 0.0f, 8.0f, 1.0f);
+    const int centreRow = static_cast<int>((0.5f - 0.5f * clip.y / clip.w) * static_cast<float>(frame.height));
+    int above = 0, below = 0;
+    for (int y = 0; y < frame.height; ++y) {
+        const glm::vec3 pixel = PixelAt(frame, frame.width / 2, y);
+        if (pixel.g > 0.6f && pixel.r < 0.3f) ++(y < centreRow ? above : below);
+    }
+    EXPECT_GT(below, 10);
+    EXPECT_NEAR(above, below, 3 + below / 10);
+}
+
 TEST_F(RenderSceneTest, SteadyTextRasterisesNothing) {
     AddCamera({0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f});
     GameObject& labelObject = runtime->scene().CreateGameObject("Label");

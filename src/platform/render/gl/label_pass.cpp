@@ -11,6 +11,10 @@ namespace platform::gl {
 
 namespace {
 constexpr uint64_t kForgetAfterFrames = 120;
+// Depth-tested labels are drawn this many em nearer the camera along their line of sight (and
+// shrunk to keep their size on screen), so a label standing on a face (a wall's number) is
+// whole even though it leans back with the camera's pitch instead of lying on the face.
+constexpr float kDepthLiftEm = 0.6f;
 }
 
 LabelPass::LabelPass(FontLibrary& fonts, TextureCache& textures, ShapePainter& shapes, TextPainter& text)
@@ -23,12 +27,20 @@ void LabelPass::Draw(const FrameView& view, std::span<TextLabel* const> labels, 
     _items.clear();
     for (const TextLabel* label : labels) {
         if (label->text().empty() && !label->showPlate) continue;
-        const glm::vec3 position = label->transform().position();
-        const float distance = glm::dot(position - view.cameraPosition, view.cameraForward);
+        glm::vec3 position = label->transform().position();
+        float distance = glm::dot(position - view.cameraPosition, view.cameraForward);
         if (distance <= 1e-3f) continue;
         const glm::vec3 scale = glm::abs(label->transform().lossyScale());
-        const float emHeight = label->fontSize * std::max({scale.x, scale.y, scale.z});
+        float emHeight = label->fontSize * std::max({scale.x, scale.y, scale.z});
         if (emHeight <= 0.0f) continue;
+        if (!label->alwaysOnTop) {
+            const glm::vec3 sight = position - view.cameraPosition;
+            const float range = glm::length(sight);
+            const float keep = 1.0f - std::min(kDepthLiftEm * emHeight, 0.5f * range) / range;
+            position = view.cameraPosition + sight * keep;
+            distance *= keep;
+            emHeight *= keep;
+        }
         _items.push_back(Item{label, position, distance, emHeight});
     }
     std::sort(_items.begin(), _items.end(),
