@@ -442,9 +442,9 @@ void PhysicsSystem::PullStatic(StaticOwner& owner) {
     if (!owner.fresh && version == owner.syncedVersion) return;
     const glm::vec3 position = transform.position();
     const glm::quat rotation = transform.rotation();
-    if (owner.fresh || position != owner.position || rotation != owner.rotation) {
-        _world.SetPose(owner.body, position, rotation);
-    }
+    // A new owner was built at the pose it had then (owner.position, owner.rotation): it is
+    // placed again only if its object moved since.
+    if (position != owner.position || rotation != owner.rotation) _world.SetPose(owner.body, position, rotation);
     owner.fresh = false;
     owner.position = position;
     owner.rotation = rotation;
