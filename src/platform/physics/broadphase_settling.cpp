@@ -106,6 +106,18 @@ void OrderedBroadphase::destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dis
 
 void OrderedBroadphase::setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin, const btVector3& aabbMax,
                                 btDispatcher* dispatcher) {
+    auto* queued = static_cast<btDbvtProxy*>(proxy);
+    if (!queued->leaf) {
+        // Still waiting for the tree (objects placed where they belong after creation, as a
+        // level's objects are): it will enter with these bounds and find its pairs there.
+        // Like a move, it joins the current stage.
+        queued->m_aabbMin = aabbMin;
+        queued->m_aabbMax = aabbMax;
+        ListRemove(queued, m_stageRoots[queued->stage]);
+        queued->stage = m_stageCurrent;
+        ListAppend(queued, m_stageRoots[m_stageCurrent]);
+        return;
+    }
     FlushPending();
     btDbvtBroadphase::setAabb(proxy, aabbMin, aabbMax, dispatcher);
 }

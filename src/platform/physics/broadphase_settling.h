@@ -11,7 +11,9 @@
 // Here new objects wait in a queue and enter the tree, with the pairs they overlap, just
 // before the broadphase is next used (any query, move, removal or step): a batch of at least
 // kScatteredBatch objects is inserted in a scattered order (bit-reversed positions) rather
-// than in creation order; smaller batches in creation order, as the library does. Before each
+// than in creation order; smaller batches in creation order, as the library does. A queued
+// object that is moved only takes its new bounds (it enters the tree, and finds its pairs,
+// where it is by then), so objects placed after creation cost no tree update. Before each
 // step, SettleRestingObjects makes the library's own move of resting objects into the fixed
 // tree in the same scattered way when the batch is large (and rebuilds the tree of new and
 // moving objects from those that stay). The objects, their pairs and every answer are the same;
