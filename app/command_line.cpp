@@ -13,8 +13,11 @@ ParseResult Parse(int argc, char** argv) {
     cli.add_flag("--headless", options.headless, "Run without a window or renderer");
     AddNonEmptyTextOption(cli, "--data-dir", options.dataDir,
                    "Folder for progress and settings (default $XDG_DATA_HOME/bouncefold or ~/.local/share/bouncefold)");
-    cli.add_option("--remote-config", options.remoteConfig,
-                   "JSON object of remote configuration values (key -> text) overriding the defaults");
+    cli.add_option("--remote-config", options.remoteConfigs,
+                   "JSON object of remote configuration values (key -> text) overriding the defaults; with "
+                   "--simulate once per variant, or a folder of variant files")
+        ->expected(1)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
     cli.add_option("--screenshot", options.screenshot,
                    "Write the frame after --frames N (default 1) as a PNG file and exit (needs a window; "
                    "works with SDL_VIDEODRIVER=offscreen)");
@@ -43,6 +46,10 @@ ParseResult Parse(int argc, char** argv) {
                           "Check a remote configuration file (unknown keys, values of the wrong type, curves "
                           "and lists that do not parse, numbers out of range) and exit: 0 clean, 1 problems "
                           "(a 'key: problem' line each), 2 unreadable");
+    AddUnitNumberOption(cli, "--bot-skill", options.botSkill,
+                        "The bot's skill from 0 (a beginner) to 1 (an expert): its reaction, aim and lapses "
+                        "(reproduces a simulated player's run)");
+    simulate::AddSimulationOptions(cli, options.simulation);
     AddCountOption(cli, "--levels", options.levels, "Stop after N levels have ended (won or failed) and exit 0");
     AddNonEmptyTextOption(cli, "--report", options.report,
                    "Write one JSON object per ended level, one per line, to FILE (else a line per level to stdout)");
@@ -62,6 +69,12 @@ ParseResult Parse(int argc, char** argv) {
     if (!options.screenshot.empty() && options.headless) {
         result.exitCode = 2;
         result.message = "bouncefold: --screenshot needs a window and cannot be used with --headless";
+        return result;
+    }
+    if (options.remoteConfigs.size() == 1) options.remoteConfig = options.remoteConfigs.front();
+    if (const std::string problem = simulate::CheckSimulationOptions(options); !problem.empty()) {
+        result.exitCode = 2;
+        result.message = "bouncefold: " + problem;
         return result;
     }
     result.options = options;

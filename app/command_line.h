@@ -4,6 +4,9 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "simulate/simulation_options.h"
 
 namespace bouncefold_app {
 
@@ -11,6 +14,9 @@ struct Options {
     bool headless = false;
     std::string dataDir;        // empty: the default data folder
     std::string remoteConfig;   // empty: remote-config.json in the data folder when present
+    std::vector<std::string> remoteConfigs;  // every --remote-config given (the simulator's variants)
+    std::optional<double> botSkill;          // --bot-skill: the bot's skill from 0 to 1
+    simulate::SimulationOptions simulation;  // the simulator's flags
     std::optional<uint64_t> seed;
     std::optional<int32_t> frames;  // stop after this many frames
     std::string screenshot;         // write the frame after `frames` as PNG and exit

@@ -48,6 +48,16 @@ std::optional<uint64_t> ParseSeed(std::string_view text) {
     return value;
 }
 
+std::optional<double> ParseUnitNumber(std::string_view text) {
+    if (text.empty() || !(text[0] == '.' || (text[0] >= '0' && text[0] <= '9'))) return std::nullopt;
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size() || !(value >= 0.0 && value <= 1.0)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
 std::string CountRuleMessage(std::string_view flag, std::string_view given) {
     return std::string(flag) + " must be a whole number from 1 to 2147483647, not " + Shown(given);
 }
@@ -80,6 +90,19 @@ CLI::Option* AddSeedOption(CLI::App& cli, const std::string& flag, std::optional
             },
             description)
         ->type_name("N");
+}
+
+CLI::Option* AddUnitNumberOption(CLI::App& cli, const std::string& flag, std::optional<double>& target,
+                                 const std::string& description) {
+    return cli
+        .add_option_function<std::string>(
+            flag,
+            [flag, &target](const std::string& text) {
+                target = ParseUnitNumber(text);
+                if (!target) Refuse(flag + " must be a number from 0 to 1, not " + Shown(text));
+            },
+            description)
+        ->type_name("S");
 }
 
 CLI::Option* AddNonEmptyTextOption(CLI::App& cli, const std::string& flag, std::string& target,

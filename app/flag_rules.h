@@ -28,6 +28,9 @@ std::optional<int32_t> ParseCount(std::string_view text);
 // The value under the seed rule, or none.
 std::optional<uint64_t> ParseSeed(std::string_view text);
 
+// A decimal number from 0 to 1 (--bot-skill), or none.
+std::optional<double> ParseUnitNumber(std::string_view text);
+
 // The one-line reason for a refused value of `flag` ("--levels must be ..., not '0'").
 std::string CountRuleMessage(std::string_view flag, std::string_view given);
 std::string SeedRuleMessage(std::string_view flag, std::string_view given);
@@ -37,6 +40,9 @@ CLI::Option* AddCountOption(CLI::App& cli, const std::string& flag, std::optiona
                             const std::string& description);
 CLI::Option* AddSeedOption(CLI::App& cli, const std::string& flag, std::optional<uint64_t>& target,
                            const std::string& description);
+// Adds `flag` as a number from 0 to 1; anything else fails the parse with a message in words.
+CLI::Option* AddUnitNumberOption(CLI::App& cli, const std::string& flag, std::optional<double>& target,
+                                 const std::string& description);
 // Adds `flag` as a text option that refuses the empty text (a folder or file name).
 CLI::Option* AddNonEmptyTextOption(CLI::App& cli, const std::string& flag, std::string& target,
                                    const std::string& description);

@@ -229,7 +229,11 @@ int RunGame(const Options& options) {
         if (!reporting.attached() && runtime.sceneLoader().activeSceneName() != Game::Content::kLogoSceneName) {
             reporting.Attach(runtime.scene());
         }
-        if (autoplay) Game::AddAutoplayBot(runtime.scene()).spend = *Game::ParseBotSpend(options.botSpend);
+        if (autoplay) {
+            Game::AutoplayBot& bot = Game::AddAutoplayBot(runtime.scene());
+            bot.spend = *Game::ParseBotSpend(options.botSpend);
+            if (options.botSkill) bot.skill = Game::AutoplaySkillAt(static_cast<float>(*options.botSkill));
+        }
         result = renderer ? RunWindowed(runtime, *window, *renderer, limits) : RunHeadless(runtime, limits);
         reporting.Finish();
         if (result.error.empty() && !window && levelLimit && reporting.levelsEnded() < *levelLimit) {

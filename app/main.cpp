@@ -5,6 +5,8 @@
 #include "command_line.h"
 #include "config_check.h"
 #include "game_host.h"
+#include "simulate/simulation.h"
+#include "simulate/child_process.h"
 
 int main(int argc, char** argv) {
     const auto parsed = bouncefold_app::Parse(argc, argv);
@@ -13,5 +15,9 @@ int main(int argc, char** argv) {
         return parsed.exitCode;
     }
     if (!parsed.options->checkConfig.empty()) return bouncefold_app::RunConfigCheck(parsed.options->checkConfig);
+    if (!parsed.options->simulation.merge.empty()) return bouncefold_app::simulate::RunMerge(*parsed.options);
+    if (parsed.options->simulation.players) {
+        return bouncefold_app::simulate::RunSimulation(*parsed.options, bouncefold_app::simulate::OwnProgram());
+    }
     return bouncefold_app::RunGame(*parsed.options);
 }

@@ -5,7 +5,7 @@
 set -euo pipefail
 what="${1:-test}"
 game_packages=(cmake ninja-build g++ pkg-config ccache
-  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libepoxy-dev libx11-dev libglm-dev libstb-dev
+  gnuplot-nox libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libepoxy-dev libx11-dev libglm-dev libstb-dev
   nlohmann-json3-dev libbullet-dev libcurl4-openssl-dev libcpp-httplib-dev libcli11-dev
   fonts-dejavu-core fonts-wqy-microhei libgl1-mesa-dri libegl-mesa0)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth

@@ -36,6 +36,12 @@ struct AutoplaySkill {
     float lapseStartMax = 0.8f;
 };
 
+// The skill of a player from 0 (a beginner: slow thumb, late and off aim, frequent long
+// lapses) to 1 (an expert: quick, precise, rarely inattentive); every setting runs linearly
+// between the two ends. The defaults above lie near 0.7. `level` outside [0, 1] is clamped.
+// The simulator draws one per simulated player; --bot-skill sets it for a single run.
+AutoplaySkill AutoplaySkillAt(float level);
+
 // Counts down a reaction delay while a situation lasts.
 class ReactionDelay {
 public:
