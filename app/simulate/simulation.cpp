@@ -150,13 +150,18 @@ int RunSimulation(const Options& options, const std::string& program) {
     for (size_t v = 0; v < variants.size(); ++v) {
         for (size_t p = 0; p < players.size(); ++p) {
             const PlayerRun& run = runs[v * players.size() + p];
+            // A failed player's levels played before the failure stay in the table.
             std::string error;
+            const size_t before = table.rows();
+            std::string reportError;
+            AddReport(run.log.parent_path() / "report.jsonl", variants[v], players[p], table, reportError);
             if (run.exitCode != 0) {
                 error = run.exitCode < 0 ? "could not start (" + run.error + ")"
                                          : "ended with exit code " + std::to_string(run.exitCode) + ", see " +
-                                               run.log.string();
+                                               run.log.string() + "; its " + std::to_string(table.rows() - before) +
+                                               " levels played are in the table";
             } else {
-                AddReport(run.log.parent_path() / "report.jsonl", variants[v], players[p], table, error);
+                error = reportError;
             }
             if (!error.empty()) {
                 ++failed;
