@@ -256,6 +256,40 @@ TEST_F(RenderSceneTest, ALabelOnAFaceSeenFromAboveIsWhole) {
     EXPECT_NEAR(above, below, 3 + below / 10);
 }
 
+TEST_F(RenderSceneTest, ALabelCoveredByANearerOneFadesSoTheNearerStaysLegible) {
+    UseBlueSky();
+    AddCamera({0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f});
+    // An enemy's plate with the text on it: two labels of one object, drawn in full.
+    GameObject& enemy = runtime->scene().CreateGameObject("Enemy");
+    enemy.transform().SetPosition({0.0f, 0.0f, 12.0f});
+    GameObject& plateObject = runtime->scene().CreateGameObject("Plate", &enemy.transform());
+    plateObject.transform().SetLocalPosition({0.0f, 0.0f, 0.05f});
+    TextLabel& plate = plateObject.AddComponent<TextLabel>("L.38");
+    plate.color = glm::vec4(0.0f);
+    plate.showPlate = true;
+    plate.plateColor = {0.0f, 0.9f, 0.0f, 1.0f};
+    plate.fontSize = 2.0f;
+    GameObject& textObject = runtime->scene().CreateGameObject("Text", &enemy.transform());
+    textObject.AddComponent<TextLabel>("L.38").fontSize = 2.0f;
+    // Where the plate shows below its text: the plate's green, or the blue sky through it where
+    // the plate fades.
+    auto plateSky = [&] { return PixelAtShare(Frame(), 0.5f, 0.575f).b; };
+    runtime->StepFrames(2);
+    EXPECT_LT(plateSky(), 0.15f);
+
+    // The ball's number passes in front of it.
+    GameObject& ball = runtime->scene().CreateGameObject("BallNumber");
+    ball.transform().SetPosition({0.0f, 0.0f, 6.0f});
+    TextLabel& number = ball.AddComponent<TextLabel>("15");
+    number.fontSize = 1.0f;
+    runtime->StepFrames(10);
+    EXPECT_GT(plateSky(), 0.4f);
+
+    number.SetEnabled(false);
+    runtime->StepFrames(10);
+    EXPECT_LT(plateSky(), 0.15f);
+}
+
 TEST_F(RenderSceneTest, SteadyTextRasterisesNothing) {
     AddCamera({0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f});
     GameObject& labelObject = runtime->scene().CreateGameObject("Label");

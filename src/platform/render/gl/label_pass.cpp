@@ -15,6 +15,15 @@ constexpr uint64_t kForgetAfterFrames = 120;
 // shrunk to keep their size on screen), so a label standing on a face (a wall's number) is
 // whole even though it leans back with the camera's pitch instead of lying on the face.
 constexpr float kDepthLiftEm = 0.6f;
+// A farther label counts as covered when a nearer one hides this share of its rectangle.
+constexpr float kCoveredShare = 0.15f;
+// How far a label's opacity moves towards its target each frame.
+constexpr float kFadeStepPerFrame = 0.15f;
+
+float Area(glm::vec2 min, glm::vec2 max) {
+    const glm::vec2 size = glm::max(max - min, glm::vec2(0.0f));
+    return size.x * size.y;
+}
 }
 
 LabelPass::LabelPass(FontLibrary& fonts, TextureCache& textures, ShapePainter& shapes, TextPainter& text)
@@ -45,6 +54,8 @@ void LabelPass::Draw(const FrameView& view, std::span<TextLabel* const> labels, 
     }
     std::sort(_items.begin(), _items.end(),
               [](const Item& a, const Item& b) { return a.distance > b.distance; });
+    std::erase_if(_items, [&](Item& item) { return !Measure(view, item); });
+    FadeCovered();
     stats.labels = static_cast<int>(_items.size());
 
     glEnable(GL_BLEND);
@@ -61,13 +72,51 @@ void LabelPass::Draw(const FrameView& view, std::span<TextLabel* const> labels, 
     if (_frame % kForgetAfterFrames == 0) ForgetUnused();
 }
 
-void LabelPass::DrawItem(const FrameView& view, const Item& item) {
+bool LabelPass::Measure(const FrameView& view, Item& item) {
     const TextLabel& label = *item.label;
     const float pixelsPerUnit =
         static_cast<float>(view.framePixels.y) / (2.0f * item.distance * view.tanHalfFov);
-    GlyphAtlas* atlas = _fonts.AtlasFor(item.emHeight * pixelsPerUnit, label.bold);
-    if (!atlas) return;  // no font: reported once by the font library
-    const Layout* layout = LayoutFor(label, *atlas);
+    item.atlas = _fonts.AtlasFor(item.emHeight * pixelsPerUnit, label.bold);
+    if (!item.atlas) return false;  // no font: reported once by the font library
+    Layout* layout = LayoutFor(label, *item.atlas);
+    item.layout = layout;
+    const float unitsPerAtlasPixel = item.emHeight / static_cast<float>(item.atlas->pixelSize());
+    glm::vec2 half = 0.5f * glm::vec2(layout->block.width, layout->block.height) * unitsPerAtlasPixel;
+    if (label.showPlate) half += label.platePadding * item.emHeight;
+    const glm::vec4 clip = view.viewProjection * glm::vec4(item.position, 1.0f);
+    const glm::vec2 centre =
+        (0.5f * glm::vec2(clip) / std::max(clip.w, 1e-6f) + 0.5f) * glm::vec2(view.framePixels);
+    const glm::vec2 halfPixels = half * pixelsPerUnit;
+    item.screenMin = centre - halfPixels;
+    item.screenMax = centre + halfPixels;
+    return true;
+}
+
+void LabelPass::FadeCovered() {
+    for (size_t i = 0; i < _items.size(); ++i) {
+        Item& far = _items[i];
+        const Transform* farParent = far.label->transform().parent();
+        const float area = Area(far.screenMin, far.screenMax);
+        bool covered = false;
+        for (size_t j = i + 1; j < _items.size() && !covered; ++j) {
+            const Item& near = _items[j];
+            if (farParent && near.label->transform().parent() == farParent) continue;  // one object's parts
+            const float hidden = Area(glm::max(far.screenMin, near.screenMin), glm::min(far.screenMax, near.screenMax));
+            covered = area > 0.0f && hidden > kCoveredShare * area;
+        }
+        Layout& layout = *far.layout;
+        const float target = covered ? kCoveredOpacity : 1.0f;
+        if (layout.fadedFrame + 1 != _frame) layout.opacity = target;  // not drawn last frame: no easing
+        layout.opacity += std::clamp(target - layout.opacity, -kFadeStepPerFrame, kFadeStepPerFrame);
+        layout.fadedFrame = _frame;
+        far.opacity = layout.opacity;
+    }
+}
+
+void LabelPass::DrawItem(const FrameView& view, const Item& item) {
+    const TextLabel& label = *item.label;
+    const GlyphAtlas* atlas = item.atlas;
+    const Layout* layout = item.layout;
     const float unitsPerAtlasPixel = item.emHeight / static_cast<float>(atlas->pixelSize());
     const float textWidth = layout->block.width * unitsPerAtlasPixel;
     const float textHeight = layout->block.height * unitsPerAtlasPixel;
@@ -88,7 +137,7 @@ void LabelPass::DrawItem(const FrameView& view, const Item& item) {
             item.position + right * half.x + up * half.y, item.position - right * half.x + up * half.y};
         plate.halfSize = half;
         plate.cornerRadius = label.plateCornerRadius * 2.0f * half.y;
-        plate.color = label.plateColor;
+        plate.color = label.plateColor * glm::vec4(1.0f, 1.0f, 1.0f, item.opacity);
         _shapes.Draw(plate);
     }
     if (!layout->quads.empty()) {
@@ -97,15 +146,15 @@ void LabelPass::DrawItem(const FrameView& view, const Item& item) {
         placement.axisX = right * unitsPerAtlasPixel;
         placement.axisY = up * unitsPerAtlasPixel;
         TextStyle style;
-        style.color = label.color;
-        style.outlineColor = label.outlineColor;
+        style.color = label.color * glm::vec4(1.0f, 1.0f, 1.0f, item.opacity);
+        style.outlineColor = label.outlineColor * glm::vec4(1.0f, 1.0f, 1.0f, item.opacity);
         style.outlinePixels = label.outlineWidth * static_cast<float>(atlas->pixelSize());
-        _text.Draw(layout->quads, _textures.Atlas(*atlas), {atlas->width(), atlas->height()}, placement,
+        _text.Draw(layout->quads, _textures.Atlas(*item.atlas), {atlas->width(), atlas->height()}, placement,
                    style);
     }
 }
 
-const LabelPass::Layout* LabelPass::LayoutFor(const TextLabel& label, GlyphAtlas& atlas) {
+LabelPass::Layout* LabelPass::LayoutFor(const TextLabel& label, GlyphAtlas& atlas) {
     Layout& layout = _layouts[&label];
     layout.lastUsedFrame = _frame;
     if (layout.atlas == &atlas && layout.generation == atlas.generation() && layout.text == label.text()) {

@@ -2,6 +2,11 @@
 // World-space text labels facing the camera, with their plates (internal to the renderer).
 // Each label's glyph layout is kept while its text, its atlas bucket and the atlas stay
 // the same, so steady frames lay nothing out and rasterise nothing.
+//
+// Labels are drawn far to near, so a nearer one covers a farther one. Where a nearer label
+// (of another object: a plate and the text on it share a parent) covers part of a farther
+// one on screen, the farther one fades to kCoveredOpacity so the nearer stays legible; the
+// fade eases over a few frames as labels pass each other.
 
 #include <span>
 #include <string>
@@ -26,16 +31,11 @@ namespace platform::gl {
 
 class LabelPass {
 public:
+    static constexpr float kCoveredOpacity = 0.3f;
     LabelPass(FontLibrary& fonts, TextureCache& textures, ShapePainter& shapes, TextPainter& text);
     void Draw(const FrameView& view, std::span<TextLabel* const> labels, RenderStats& stats);
 
 private:
-    struct Item {
-        const TextLabel* label;
-        glm::vec3 position;
-        float distance;
-        float emHeight;  // world units
-    };
     struct Layout {
         std::string text;
         const GlyphAtlas* atlas = nullptr;
@@ -43,8 +43,24 @@ private:
         TextBlock block;
         std::vector<GlyphQuad> quads;
         uint64_t lastUsedFrame = 0;
+        float opacity = 1.0f;  // eased towards 1 or kCoveredOpacity
+        uint64_t fadedFrame = 0;
     };
-    const Layout* LayoutFor(const TextLabel& label, GlyphAtlas& atlas);
+    struct Item {
+        const TextLabel* label;
+        glm::vec3 position;
+        float distance;
+        float emHeight;  // world units
+        GlyphAtlas* atlas = nullptr;
+        Layout* layout = nullptr;
+        glm::vec2 screenMin{0.0f}, screenMax{0.0f};  // framebuffer pixels, the plate included
+        float opacity = 1.0f;
+    };
+    Layout* LayoutFor(const TextLabel& label, GlyphAtlas& atlas);
+    // Picks the item's atlas and layout and its rectangle on screen; false when no font.
+    bool Measure(const FrameView& view, Item& item);
+    // Fades the items covered by nearer ones (items sorted far to near).
+    void FadeCovered();
     void DrawItem(const FrameView& view, const Item& item);
     void ForgetUnused();
 
