@@ -51,9 +51,10 @@ void BonusWallDefault::EnsurePieces() {
     _piecesBuilt = true;
     if (width <= 0) return;
     const float s = _cubeCurrentScale;
+    BonusPiecePool* pool = BonusPiecePool::For(*this);
     for (int column = 1; column <= width; ++column) {
         for (int row = 0; row < height; ++row) {
-            BonusCube* cube = TakeCube();
+            BonusCube* cube = TakeCube(pool);
             if (!cube) return;
             const glm::vec3 local(s * column - s / 2.0f - s * width / 2.0f, s * row + s / 2.0f, 0.0f);
             cube->Initialize(local, transform(), *this, bonusCubeBlueprint);
@@ -72,8 +73,7 @@ void BonusWallDefault::SetPlaceHolderObject(const glm::vec4& color) {
     _placeholder.Reset(cube);
 }
 
-BonusCube* BonusWallDefault::TakeCube() {
-    BonusPiecePool* pool = BonusPiecePool::For(*this);
+BonusCube* BonusWallDefault::TakeCube(BonusPiecePool* pool) {
     if (!pool) return CreateCube(_pieceColor);
     platform::GameObject* taken = pool->Take(bonusCubeBlueprint, transform());
     BonusCube* cube = taken ? taken->GetComponent<BonusCube>() : nullptr;

@@ -24,6 +24,8 @@
 
 namespace Game {
 
+class BonusPiecePool;
+
 class BonusWallDefault : public BonusWallBase {
 public:
     static constexpr float CubeDefaultScale = 1.0f;
@@ -65,8 +67,8 @@ public:
 
 private:
     BonusCube* CreateCube(const glm::vec4& color);
-    // A piece from the stage's pool (made from the template outside a stage).
-    BonusCube* TakeCube();
+    // A piece from the stage's pool `pool` (made from the template outside a stage: null).
+    BonusCube* TakeCube(BonusPiecePool* pool);
     // Makes the grid of pieces, once.
     void EnsurePieces();
     void ShowPieces();
