@@ -50,6 +50,14 @@ ParseResult Parse(int argc, char** argv) {
                         "The bot's skill from 0 (a beginner) to 1 (an expert): its reaction, aim and lapses "
                         "(reproduces a simulated player's run)");
     simulate::AddSimulationOptions(cli, options.simulation);
+    AddNonEmptyTextOption(cli, "--record", options.record,
+                          "Record the run into FILE (JSON lines: seed, flags, version, remote configuration, "
+                          "window size, the data folder's starting files, every frame's time step, every touch "
+                          "and every advertisement outcome) for --replay");
+    AddNonEmptyTextOption(cli, "--replay", options.replay,
+                          "Play a recording back (headless, or in a window): its starting files go into "
+                          "--data-dir, which must be new or empty; the recording gives the seed and the flags, "
+                          "so the report and the save file come out the same");
     AddCountOption(cli, "--levels", options.levels, "Stop after N levels have ended (won or failed) and exit 0");
     AddNonEmptyTextOption(cli, "--report", options.report,
                    "Write one JSON object per ended level, one per line, to FILE (else a line per level to stdout)");
@@ -76,6 +84,24 @@ ParseResult Parse(int argc, char** argv) {
         result.exitCode = 2;
         result.message = "bouncefold: " + problem;
         return result;
+    }
+    if (!options.record.empty() && (options.simulation.players || !options.simulation.merge.empty())) {
+        result.exitCode = 2;
+        result.message = "bouncefold: --record records one run and cannot be used with --simulate or --merge";
+        return result;
+    }
+    if (!options.replay.empty()) {
+        // The recording decides how the run goes; only where its results go may be chosen.
+        for (const char* flag : {"--record", "--autoplay", "--seed", "--levels", "--frames", "--remote-config", "--ads",
+                                 "--bot-spend", "--bot-skill", "--mode", "--screenshot", "--studio-config", "--intro",
+                                 "--simulate", "--jobs", "--sim-out", "--shard", "--merge"}) {
+            if (cli.count(flag) > 0) {
+                result.exitCode = 2;
+                result.message = std::string("bouncefold: ") + flag +
+                                 " cannot be used with --replay (the recording gives the run's flags)";
+                return result;
+            }
+        }
     }
     result.options = options;
     return result;

@@ -36,6 +36,10 @@ struct Options {
     // Check this remote configuration file against the game's key table and exit (0 clean,
     // 1 problems, 2 unreadable); the game does not start.
     std::string checkConfig;
+    // Record the run (header, time steps, touches, advertisement outcomes) into this file.
+    std::string record;
+    // Play this recording back (into a new or empty --data-dir); the recording gives the flags.
+    std::string replay;
 };
 
 struct ParseResult {

@@ -33,7 +33,9 @@ LoopResult Finish(platform::Runtime& runtime, int64_t frames) {
 LoopResult RunHeadless(platform::Runtime& runtime, const LoopLimits& limits) {
     int64_t frames = 0;
     while (!ShouldStop(runtime, limits, frames)) {
-        runtime.Step(platform::kHeadlessFrameSeconds);
+        double seconds = platform::kHeadlessFrameSeconds;
+        if (limits.observer) seconds = limits.observer->BeforeFrame(frames, seconds);
+        runtime.Step(seconds);
         ++frames;
     }
     return Finish(runtime, frames);
@@ -52,6 +54,7 @@ LoopResult RunWindowed(platform::Runtime& runtime, platform::Window& window, pla
         double seconds = std::chrono::duration<double>(now - last).count();
         last = now;
         if (fixedFrames || frames == 0) seconds = platform::kHeadlessFrameSeconds;
+        if (limits.observer) seconds = limits.observer->BeforeFrame(frames, seconds);
         runtime.Step(seconds);
         window.Present();
         ++frames;

@@ -14,9 +14,19 @@ class RenderSystem;
 
 namespace bouncefold_app {
 
+// Sees every frame right before it is stepped (after the window's events were pumped) and
+// answers the time step to use: a recording notes it, a replay hands back the recorded one.
+class FrameObserver {
+public:
+    virtual ~FrameObserver() = default;
+    // `frame` counts from 0; `seconds` is the step the loop measured.
+    virtual double BeforeFrame(int64_t frame, double seconds) = 0;
+};
+
 struct LoopLimits {
     int64_t maxFrames = -1;  // < 0: until quit
     std::string screenshot;  // written after the last frame when set
+    FrameObserver* observer = nullptr;  // not owned; may be null
 };
 
 struct LoopResult {

@@ -12,7 +12,9 @@
 #include "race/modes/game_mode_manager.h"
 #include "content/scenes/game_systems.h"
 #include "frame_loop.h"
+#include "replay/replay_run.h"
 #include "bot/autoplay_bot.h"
+#include "bot/random/bot_random.h"
 #include "run_reporting.h"
 #include "platform/audio/audio_output.h"
 #include "platform/haptics/haptic_device.h"
@@ -27,6 +29,7 @@
 #include "platform/runtime/runtime.h"
 #include "analytics/studio/studio_settings.h"
 #include "platform/net/http_post_system.h"
+#include "platform/services/ads/ad_mediation.h"
 #include "platform/services/ads/simulated_ad_network.h"
 #include "platform/services/analytics/analytics_log.h"
 #include "platform/services/remote/remote_config.h"
@@ -50,8 +53,14 @@ void PrintLine(const std::string& line) { std::fprintf(stdout, "%s\n", line.c_st
 void PrintError(const std::string& line) { std::fprintf(stderr, "bouncefold: %s\n", line.c_str()); }
 
 // Loads the remote configuration: an explicit file must load; the data folder's file is
-// optional and a broken one is reported and skipped.
-bool LoadRemoteConfig(const Options& options, platform::RemoteConfig& config) {
+// optional and a broken one is reported and skipped. A replay loads the recorded text.
+bool LoadRemoteConfig(const Options& options, const replay::ReplayRun& session, platform::RemoteConfig& config) {
+    if (const replay::RecordHeader* recorded = session.replayed()) {
+        if (!recorded->remoteConfig) return true;
+        auto result = config.LoadOverridesFromText(*recorded->remoteConfig, recorded->remoteConfigSource);
+        if (!result.ok()) PrintError("warning: " + result.error + "; using the built-in values");
+        return true;
+    }
     if (!options.remoteConfig.empty()) {
         auto result = config.LoadOverridesFromFile(options.remoteConfig);
         if (!result.ok()) {
@@ -104,7 +113,9 @@ bool LoadStudioSettings(const Options& options, std::optional<Game::StudioSettin
 // for the bot, and the player decides in a window.
 platform::SimulatedAdNetworkOptions AdNetworkOptions(const Options& options, bool unattended) {
     platform::SimulatedAdNetworkOptions network;
-    if (!platform::ParseSimulatedAdOutcome(options.ads, network.outcome)) {
+    if (options.ads == replay::kPlayerDecidesAds) {
+        network.outcome = platform::SimulatedAdOutcome::PlayerDecides;
+    } else if (!platform::ParseSimulatedAdOutcome(options.ads, network.outcome)) {
         network.outcome =
             unattended ? platform::SimulatedAdOutcome::Finished : platform::SimulatedAdOutcome::PlayerDecides;
     }
@@ -113,7 +124,7 @@ platform::SimulatedAdNetworkOptions AdNetworkOptions(const Options& options, boo
 
 }  // namespace
 
-int RunGame(const Options& options) {
+int RunGame(const Options& given) {
     // Whichever way this returns, no process-wide service is left pointing at its locals (a
     // caller that runs the game again in the same process starts clean).
     struct CurrentServicesReset {
@@ -124,26 +135,42 @@ int RunGame(const Options& options) {
             platform::SettingsStore::SetCurrent(nullptr);
         }
     } resetServices;
+    // A replay reads its recording and takes its flags from it; a recorded run notes its
+    // starting files here, before anything reads or writes them.
+    replay::ReplayRun session;
+    if (std::string error; !session.Prepare(given, error)) {
+        PrintError(error);
+        return 2;
+    }
+    const Options options = session.EffectiveOptions(given);
     if (auto status = platform::DataFolder::Establish(options.dataDir); !status) {
         PrintError(status.error());
         return 1;
+    }
+    if (std::string error; !session.TakeDataFolder(options, platform::DataFolder::Current(), error)) {
+        PrintError(error);
+        return 2;
     }
     platform::SettingsStore settings(platform::DataFolder::Current() / "settings.json");
     platform::SettingsStore::SetCurrent(&settings);
     platform::RemoteConfig remoteConfig;
     platform::RemoteConfig::SetCurrent(&remoteConfig);
-    if (!LoadRemoteConfig(options, remoteConfig)) return 2;
+    if (!LoadRemoteConfig(options, session, remoteConfig)) return 2;
     Game::WarnAboutUnknownRemoteKeys(remoteConfig.OverrideKeys());
     if (options.mode == "race" && !Game::GameModeManager::EnableGameModeSystem()) {
         PrintError("the race cannot start: the game modes are switched off (gm_enable_game_modes_system)");
         return 2;
     }
     std::optional<Game::StudioSettings> studio;
-    if (!LoadStudioSettings(options, studio)) return 2;
+    // A replay sends nothing to the studio's service (the recorded run did).
+    if (!session.replayed() && !LoadStudioSettings(options, studio)) return 2;
     Game::TavloPlatformSettings::Install(studio);
     platform::AnalyticsLog analytics(platform::DataFolder::Current() / "analytics.jsonl");
     platform::AnalyticsLog::SetCurrent(&analytics);
-    if (options.seed) platform::RandomSource::Default().Seed(*options.seed);
+    if (options.seed) {
+        platform::RandomSource::Default().Seed(*options.seed);
+        Game::SeedBotRandom(*options.seed);
+    }
 
     // The window outlives the runtime (the runtime's renderer draws into it).
     std::unique_ptr<platform::Window> window;
@@ -182,7 +209,7 @@ int RunGame(const Options& options) {
     if (!options.screenshot.empty() && !options.frames) limits.maxFrames = 1;
     bool autoplay = options.autoplay;
     std::optional<int> levelLimit = options.levels;
-    if (!window && limits.maxFrames < 0 && !levelLimit) {
+    if (!window && limits.maxFrames < 0 && !levelLimit && !session.replayed()) {
         autoplay = true;
         levelLimit = kDefaultHeadlessLevels;
         PrintLine("bouncefold: no window; the bot plays " + std::to_string(kDefaultHeadlessLevels) +
@@ -191,6 +218,7 @@ int RunGame(const Options& options) {
     // A level that never ends must not hang a bounded run: each level gets ten minutes of
     // game time at most.
     if (levelLimit && !options.frames) limits.maxFrames = int64_t{*levelLimit} * kMaxFramesPerLevel;
+    session.Bound(limits);
     RunReporting reporting(options.report, levelLimit);
     if (std::string error; !reporting.Open(error)) {
         PrintError(error);
@@ -206,18 +234,20 @@ int RunGame(const Options& options) {
         std::optional<platform::WindowInputLink> inputLink;  // declared after the runtime: dies first
         platform::RenderSystem* renderer = nullptr;
         if (window) {
-            inputLink.emplace(*window, *platform::InputSystem::Current());
+            // A replay's touches come from the recording only.
+            if (!session.replayed()) inputLink.emplace(*window, *platform::InputSystem::Current());
             platform::RenderSystemOptions renderOptions;
             if (!options.screenshot.empty()) renderOptions.msaaSamples = 4;
             renderer = &runtime.AddSystem<platform::RenderSystem>(*window, renderOptions);
             if (auto* ui = platform::ui::UiSystem::Current()) renderer->SetUiDrawList(&ui->drawList());
-            window->OnFocusChanged.Subscribe([&runtime](bool focused) { runtime.NotifyFocus(focused); });
+            if (!session.replayed())
+                window->OnFocusChanged.Subscribe([&runtime](bool focused) { runtime.NotifyFocus(focused); });
         }
         Game::Content::RegisterGameContent();
         if (options.mode == "race") {
             Game::Content::EnterRaceAtStart(runtime.scene(), Game::Content::kGameSceneName);
             runtime.sceneLoader().LoadSceneNow(Game::Content::kRaceSceneName);
-        } else if (options.intro || (window && options.screenshot.empty())) {
+        } else if (options.intro || (window && options.screenshot.empty() && !session.active())) {
             // The logo and loading scenes first; the report follows the game scene once it is built.
             runtime.sceneLoader().OnSceneLoaded.Subscribe([&reporting, &runtime](const std::string& name) {
                 if (name == Game::Content::kGameSceneName && !reporting.attached()) reporting.Attach(runtime.scene());
@@ -234,8 +264,28 @@ int RunGame(const Options& options) {
             bot.spend = *Game::ParseBotSpend(options.botSpend);
             if (options.botSkill) bot.skill = Game::AutoplaySkillAt(static_cast<float>(*options.botSkill));
         }
+        {
+            replay::RecordedFlags flags;
+            flags.windowed = window != nullptr;
+            flags.autoplay = autoplay;
+            flags.botSpend = options.botSpend;
+            flags.levels = levelLimit;
+            if (options.frames) flags.frames = *options.frames;
+            flags.ads = options.ads.empty() ? (!window || autoplay ? "finished" : replay::kPlayerDecidesAds) : options.ads;
+            flags.mode = options.mode;
+            flags.intro = runtime.sceneLoader().activeSceneName() == Game::Content::kLogoSceneName;
+            std::optional<glm::ivec2> windowSize;
+            if (window) windowSize = window->size();
+            session.Start(flags, options, windowSize, *platform::InputSystem::Current(), platform::AdMediation::Current(),
+                          window.get(), [&runtime](bool focused) { runtime.NotifyFocus(focused); });
+            limits.observer = session.observer();
+        }
         result = renderer ? RunWindowed(runtime, *window, *renderer, limits) : RunHeadless(runtime, limits);
         reporting.Finish();
+        if (std::string error; !session.Finish(result.frames, error) && result.error.empty()) {
+            result.exitCode = 1;
+            result.error = error;
+        }
         if (result.error.empty() && !window && levelLimit && reporting.levelsEnded() < *levelLimit) {
             result.exitCode = 1;
             result.error = "only " + std::to_string(reporting.levelsEnded()) + " of " + std::to_string(*levelLimit) +

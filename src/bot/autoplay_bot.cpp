@@ -13,7 +13,7 @@
 #include "bot/screen/screen_points.h"
 #include "input/horizontal_swerve_input_controller.h"
 #include "platform/input/input_system.h"
-#include "platform/random/random_source.h"
+#include "bot/random/bot_random.h"
 #include "platform/scene/scene.h"
 #include "platform/spline/spline_follower.h"
 #include "platform/time/time.h"
@@ -34,7 +34,7 @@ constexpr float kDefaultRowShare = 0.25f;  // of the screen height, when no row 
 
 // A triangular draw in [-1, 1], most often near 0.
 float CentredNoise() {
-    platform::RandomSource& random = platform::RandomSource::Default();
+    platform::RandomSource& random = BotRandom();
     return 0.5f * (random.RangeFloat(-1.0f, 1.0f) + random.RangeFloat(-1.0f, 1.0f));
 }
 
@@ -82,13 +82,13 @@ void AutoplayBot::FollowLevel() {
     _pendingAims.clear();
     _steering.Reset();
     _startDelay.Restart();
-    _steeringDelayFrames = platform::RandomSource::Default().RangeInt(skill.steeringDelayFramesMin,
+    _steeringDelayFrames = BotRandom().RangeInt(skill.steeringDelayFramesMin,
                                                                       skill.steeringDelayFramesMax + 1);
     DrawLapse();
 }
 
 void AutoplayBot::DrawLapse() {
-    platform::RandomSource& random = platform::RandomSource::Default();
+    platform::RandomSource& random = BotRandom();
     const bool lapses = random.RangeFloat(0.0f, 1.0f) < skill.lapseChance;
     _lapseStart = lapses ? random.RangeFloat(skill.lapseStartMin, skill.lapseStartMax) : -1.0;
     _lapseFrames = lapses ? random.RangeInt(skill.lapseFramesMin, skill.lapseFramesMax + 1) : 0;

@@ -26,7 +26,7 @@
 //   anything else          the finger is up
 // Levels are followed through the scene's level manager: a new level is scanned once.
 // Randomness (reaction delays, aim errors, lapses, ties between roads) comes only from
-// platform::RandomSource::Default() and time only from the frame clock, so a seeded run
+// BotRandom() (never the game's own source) and time only from the frame clock, so a seeded run
 // plays the same every time. Without an input system the bot does nothing.
 
 #include <cstdint>

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/random/random_source.h"
+#include "bot/random/bot_random.h"
 
 namespace Game {
 namespace {
@@ -39,7 +39,7 @@ bool ReactionDelay::Ready(bool situation, const AutoplaySkill& skill) {
     }
     if (_framesLeft < 0) {
         _framesLeft =
-            platform::RandomSource::Default().RangeInt(skill.reactionFramesMin, skill.reactionFramesMax + 1);
+            BotRandom().RangeInt(skill.reactionFramesMin, skill.reactionFramesMax + 1);
     }
     if (_framesLeft == 0) return true;
     --_framesLeft;

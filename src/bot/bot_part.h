@@ -11,7 +11,7 @@
 // nothing to do answers false.
 //
 // Parts press buttons only through Press(turn.finger, button) and wait a player's reaction
-// first (turn.Reacted). Randomness comes only from platform::RandomSource::Default(), so a
+// first (turn.Reacted). Randomness comes only from BotRandom(), so a
 // seeded run stays the same.
 
 #include "bot/autoplay_skill.h"

@@ -4,7 +4,7 @@
 #include "bonus/spin/spin_controller.h"
 #include "bot/level_end_part.h"
 #include "bot/screen/bot_finger.h"
-#include "platform/random/random_source.h"
+#include "bot/random/bot_random.h"
 #include "platform/scene/scene.h"
 #include "shell/state/game_state_handler.h"
 #include "shell/ui/ui_manager.h"
@@ -44,7 +44,7 @@ bool SpinWheelPart::Act(const BotTurn& turn) {
     if (!turn.screen.Shows(kSpinButton)) return false;
     if (!_spin) {
         const bool spends = turn.spend != BotSpend::None;
-        const bool draw = platform::RandomSource::Default().RangeFloat(0.0f, 1.0f) < kSpinShare;
+        const bool draw = BotRandom().RangeFloat(0.0f, 1.0f) < kSpinShare;
         _spin = spends && RewardedAdAvailable() && draw;
     }
     turn.finger.Lift();

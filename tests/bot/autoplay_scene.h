@@ -13,6 +13,7 @@
 #include "platform/scene/templates.h"
 #include "shell/game/game_test_fixture.h"
 #include "shell/level/level.h"
+#include "bot/random/bot_random.h"
 
 namespace autoplay_test {
 
@@ -23,6 +24,7 @@ protected:
     // Starts the game (from its saved progress) with the bot, the random source seeded.
     Game::GameManager& StartGameWithBot() {
         platform::RandomSource::Default().Seed(kSeed);
+        Game::SeedBotRandom(kSeed);
         Game::GameManager& gm = StartGame();
         bot = &Game::AddAutoplayBot(runtime->scene());
         return gm;

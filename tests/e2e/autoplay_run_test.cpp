@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bot/autoplay_bot.h"
+#include "bot/random/bot_random.h"
 #include "platform/random/random_source.h"
 #include "platform/runtime/application.h"
 #include "shell/game/game_test_fixture.h"
@@ -49,7 +50,8 @@ protected:
     // Starts the game with the bot and steps until `levels` levels have ended (or the frame
     // budget runs out); the save file is read right after each level's end.
     std::vector<Ended> Play(int levels, int64_t frameBudget) {
-        platform::RandomSource::Default().Seed(1);  // the bot's imperfections are drawn from it
+        platform::RandomSource::Default().Seed(1);
+        Game::SeedBotRandom(1);  // the bot's imperfections are drawn from it
         Game::GameManager& gm = StartGame();
         (void)gm;
         auto& recorder = runtime->scene().CreateGameObject("RunRecorder").AddComponent<Game::RunRecorder>();
@@ -154,6 +156,7 @@ namespace {
 // the score saved by then.
 TEST_F(AutoplayRun, ClosedLinesAddUpToTheSavedScore) {
     platform::RandomSource::Default().Seed(7);
+    Game::SeedBotRandom(7);
     StartGame();
     auto& recorder = runtime->scene().CreateGameObject("RunRecorder").AddComponent<Game::RunRecorder>();
     Game::AddAutoplayBot(runtime->scene());

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/random/random_source.h"
+#include "bot/random/bot_random.h"
 #include "shell/level/level_road.h"
 
 namespace Game {
@@ -23,7 +23,7 @@ bool RoadChoice::Decide(const RoadTransition& branch, const BallOnTrack& ball, c
     }
     const float sideWorth = scan.RoadWorth(to, 0.0f, sideLength, ball.numberLevel);
     const float stayWorth = scan.RoadWorth(from, beginDistance, rejoinDistance, ball.numberLevel);
-    const float noise = platform::RandomSource::Default().RangeFloat(-kTieNoise, kTieNoise);
+    const float noise = BotRandom().RangeFloat(-kTieNoise, kTieNoise);
     return sideWorth + noise > stayWorth;
 }
 

@@ -105,7 +105,10 @@ void InputSystem::ProcessQueuedInput() {
     const double now = Now();
     _processing.clear();
     _processing.swap(_queue);  // samples queued by handlers wait for the next frame
-    for (const Sample& sample : _processing) Apply(sample, now);
+    for (const Sample& sample : _processing) {
+        OnSampleTaken.Raise(sample);
+        Apply(sample, now);
+    }
     ReportStayingFingers();
 }
 

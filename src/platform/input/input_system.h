@@ -17,6 +17,10 @@
 // is already down counts as a move. Samples queued while handlers run wait for the next
 // frame. Steady frames do not allocate.
 //
+// Every sample the queue hands over is also raised through OnSampleTaken just before it is
+// applied, whichever source queued it (the window's events, a script, the bot), so a recording
+// sees exactly what the game saw, frame by frame; Queue() puts such a sample back.
+//
 // Screen positions: pixels, origin bottom-left, within screenSize() (540 x 960 until the
 // window or a test sets it). The UI hit test is installed by the UI module; without one no
 // point is over UI.
@@ -60,6 +64,8 @@ public:
     void QueueCancel(TouchId id);
     // Cancels every contact that is down when the queue reaches this sample.
     void QueueCancelAll();
+    // Any raw sample, as OnSampleTaken reported it.
+    void Queue(const TouchSample& sample) { _queue.push_back(sample); }
 
     // Adds a source owned by the system; sources are pumped in the order they were added.
     template <class T, class... Args>
@@ -90,6 +96,8 @@ public:
     Event<const Finger&> OnFingerDown;
     Event<const Finger&> OnFingerMove;
     Event<const Finger&> OnFingerUp;
+    // Each raw sample of this frame, in order, right before it is applied.
+    Event<const TouchSample&> OnSampleTaken;
 
     // UI hit test at a screen position; an empty function removes it.
     void SetUiHitTest(std::function<bool(glm::vec2 screenPosition)> hitTest);
@@ -98,12 +106,8 @@ public:
     void OnFrameBegin() override { ProcessQueuedInput(); }
 
 private:
-    enum class SampleKind { Down, Move, Up, Cancel, CancelAll };
-    struct Sample {
-        SampleKind kind;
-        TouchId id;
-        glm::vec2 position;
-    };
+    using SampleKind = TouchSampleKind;
+    using Sample = TouchSample;
 
     Finger* FindActive(TouchId id);
     int FreeSlot();

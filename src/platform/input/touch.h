@@ -45,6 +45,15 @@ struct Finger {
     glm::vec2 screenPosition() const { return currentTouch.screenPosition; }
 };
 
+// One raw contact sample as a source queues it (QueueDown ...): a down, move, up or cancel
+// of one contact, or a cancel of every contact (CancelAll; id and position unused).
+enum class TouchSampleKind { Down, Move, Up, Cancel, CancelAll };
+struct TouchSample {
+    TouchSampleKind kind = TouchSampleKind::Down;
+    TouchId id = 0;
+    glm::vec2 position{0.0f};
+};
+
 // The primary pointer (finger slot 0, which is where the mouse lands) read as a mouse:
 // for code that polls instead of listening to the finger notifications.
 struct PointerState {
