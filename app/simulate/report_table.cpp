@@ -31,13 +31,6 @@ void Flatten(const std::string& prefix, const nlohmann::ordered_json& object, Ce
     }
 }
 
-std::string CsvField(const std::string& text) {
-    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-    std::string quoted = "\"";
-    for (char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return quoted + "\"";
-}
-
 // One CSV record from `in` into `fields`; false at the end of the input. `error` set for an
 // unclosed quote.
 bool ReadRecord(std::istream& in, std::vector<std::string>& fields, std::string& error) {
@@ -80,6 +73,13 @@ long long Number(const std::string& text) {
 }
 
 }  // namespace
+
+std::string CsvField(const std::string& text) {
+    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+    std::string quoted = "\"";
+    for (char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return quoted + "\"";
+}
 
 Cells FlattenReportLine(const nlohmann::ordered_json& line) {
     Cells cells;

@@ -15,6 +15,9 @@ namespace bouncefold_app::simulate {
 
 using Cells = std::vector<std::pair<std::string, std::string>>;  // column name, text; in order
 
+// `text` as a CSV field: quoted (quotes doubled) when it holds a comma, quote or line break.
+std::string CsvField(const std::string& text);
+
 // The cells of one report line (a JSON object), in the line's member order.
 Cells FlattenReportLine(const nlohmann::ordered_json& line);
 

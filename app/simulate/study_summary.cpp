@@ -52,14 +52,7 @@ struct TwoTables {
     void Row(const std::vector<std::string>& cells) {
         for (size_t i = 0; i < cells.size(); ++i) {
             // Variant names are file stems: a comma or quote is quoted as in the players' table.
-            const bool quote = cells[i].find_first_of(",\"") != std::string::npos;
-            std::string text = cells[i];
-            if (quote) {
-                std::string q = "\"";
-                for (char c : text) q += c == '"' ? std::string("\"\"") : std::string(1, c);
-                text = q + "\"";
-            }
-            csv << (i ? "," : "") << text;
+            csv << (i ? "," : "") << CsvField(cells[i]);
             md << "| " << cells[i] << " ";
         }
         csv << "\n";

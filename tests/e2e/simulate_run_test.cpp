@@ -146,8 +146,9 @@ TEST(Simulator, PlayerIsASingleRunAndMergedSlicesAreTheWholeStudy) {
     };
     std::string output;
     ASSERT_EQ(RunProgram(with({"--sim-out", whole.string()}), folder.path / "whole.log", &output), 0) << output;
+    // gnuplot-nox is among the packages tools/install-deps.sh installs, so the charts are drawn.
     for (const char* file : {"players.csv", "summary.md", "summary_levels.csv", "summary_progress.csv",
-                             "summary_players.csv"}) {
+                             "summary_players.csv", "progress.svg", "money.svg", "winrate.svg"}) {
         EXPECT_TRUE(fs::exists(whole / file)) << file;
     }
 
@@ -184,6 +185,28 @@ TEST(Simulator, PlayerIsASingleRunAndMergedSlicesAreTheWholeStudy) {
     for (const char* file : {"players.csv", "summary.md", "summary_levels.csv", "summary_players.csv"}) {
         EXPECT_EQ(ReadAll(merged / file), ReadAll(whole / file)) << file;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Without gnuplot on the PATH the study still writes its table and summary, says the charts
+// are skipped, and succeeds.
+TEST(Simulator, WithoutGnuplotTheChartsAreSkippedWithAMessage) {
+    TempFolder folder;
+    const char* path = std::getenv("PATH");
+    const std::string savedPath = path ? path : "";
+    setenv("PATH", (folder.path / "nothing-here").c_str(), 1);
+    std::string output;
+    const int code = RunProgram({"--simulate", "1", "--levels", "1", "--seed", "3", "--jobs", "1", "--sim-out",
+                                 (folder.path / "out").string()},
+                                folder.path / "run.log", &output);
+    setenv("PATH", savedPath.c_str(), 1);
+    EXPECT_EQ(code, 0) << output;
+    EXPECT_NE(output.find("gnuplot is not installed"), std::string::npos) << output;
+    EXPECT_TRUE(fs::exists(folder.path / "out" / "summary_levels.csv"));
+    EXPECT_FALSE(fs::exists(folder.path / "out" / "winrate.svg"));
 }
 
 }  // namespace
