@@ -103,6 +103,43 @@ TEST(SimulatorPlan, ShardsCoverTheStudyOnceInOrderAndKeepTheSeeds) {
     }
 }
 
+// Variants: files as given, a folder's *.json files in name order; names must differ.
+TEST(SimulatorPlan, VariantsComeFromFilesAndFoldersWithNamesOfTheirOwn) {
+    TempFolder folder;
+    const auto write = [&](const fs::path& file) {
+        fs::create_directories(file.parent_path());
+        std::ofstream(file) << "{}";
+        return file.string();
+    };
+    const std::string loose = write(folder.path / "loose.json");
+    write(folder.path / "set" / "b.json");
+    write(folder.path / "set" / "a.json");
+    write(folder.path / "set" / "notes.txt");
+    fs::create_directories(folder.path / "empty");
+    std::vector<Variant> variants;
+    std::string error;
+    ASSERT_TRUE(ExpandVariants({loose, (folder.path / "set").string()}, variants, error)) << error;
+    ASSERT_EQ(variants.size(), 3u);
+    EXPECT_EQ(variants[0].name, "loose");
+    EXPECT_EQ(variants[1].name, "a");
+    EXPECT_EQ(variants[2].name, "b");
+    ASSERT_TRUE(ExpandVariants({}, variants, error));
+    ASSERT_EQ(variants.size(), 1u);
+    EXPECT_EQ(variants[0].name, "default");
+    EXPECT_TRUE(variants[0].file.empty());
+
+    const std::vector<std::vector<std::string>> refused{
+        {(folder.path / "missing.json").string()},
+        {(folder.path / "empty").string()},
+        {loose, loose},
+    };
+    for (const auto& given : refused) {
+        error.clear();
+        EXPECT_FALSE(ExpandVariants(given, variants, error)) << given.front();
+        EXPECT_FALSE(error.empty());
+    }
+}
+
 // Flag mistakes stop with exit code 2 and a line in words.
 TEST(SimulatorFlags, RefusesBadCombinationsInWords) {
     TempFolder folder;
