@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/core/object.h"
+#include "platform/scene/component_cast.h"
 #include "platform/scene/transform.h"
 
 namespace platform {
@@ -64,7 +65,7 @@ public:
         }
         Plain* found = nullptr;
         for (const auto& c : _components) {
-            if (auto* t = dynamic_cast<Plain*>(c.get()); t && !IsComponentDestroyPending(*c)) {
+            if (auto* t = ComponentCast<Plain>(c.get()); t && !IsComponentDestroyPending(*c)) {
                 found = t;
                 break;
             }
@@ -75,9 +76,7 @@ public:
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> result;
-        for (const auto& c : _components) {
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !IsComponentDestroyPending(*c)) result.push_back(t);
-        }
+        AppendComponents(result);
         return result;
     }
     // Depth-first over this object and its descendants (this object first).
@@ -109,10 +108,24 @@ public:
 private:
     friend class Scene;
     template <class T>
+    void AppendComponents(std::vector<T*>& out) const {
+        for (const auto& c : _components) {
+            if (auto* t = ComponentCast<T>(c.get()); t && !IsComponentDestroyPending(*c)) out.push_back(t);
+        }
+    }
+    // Below an object active in the hierarchy, a child is active when it is active itself.
+    template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy()) return;
-        for (T* t : GetComponents<T>()) out.push_back(t);
-        for (Transform* child : _transform.children()) child->gameObject().CollectInChildren<T>(out, includeInactive);
+        CollectBelow(out, includeInactive);
+    }
+    template <class T>
+    void CollectBelow(std::vector<T*>& out, bool includeInactive) const {
+        AppendComponents(out);
+        for (Transform* child : _transform.children()) {
+            const GameObject& object = child->gameObject();
+            if (includeInactive || object._activeSelf) object.CollectBelow(out, includeInactive);
+        }
     }
     void Attach(std::unique_ptr<Component> component);
     void ForgetComponentLookups() { _componentLookups.clear(); }

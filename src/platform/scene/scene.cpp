@@ -247,6 +247,11 @@ void Scene::SyncPhaseLists(Component& c) {
         const bool listed = (c._listedIn & phase) != 0;
         if (wanted == listed) continue;
         std::vector<Component*>& list = PhaseList(phase);
+        if (wanted && (list.empty() || list.back()->_joinOrder < c._joinOrder)) {
+            list.push_back(&c);  // the usual case: a component that has just joined
+            c._listedIn |= phase;
+            continue;
+        }
         auto at = std::lower_bound(list.begin(), list.end(), c._joinOrder,
                                    [](const Component* e, uint64_t order) { return e->_joinOrder < order; });
         if (wanted) {
