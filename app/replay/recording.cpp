@@ -259,7 +259,10 @@ const char* AdResultText(platform::RewardedResult result) {
 }
 
 const std::vector<std::string>& StartFileNames() {
-    static const std::vector<std::string> names{"SaveFile.tavlo", "CosmeticSaveFile.tavlo", "settings.json"};
+    // Each with the backup its loader falls back on when the file itself is bad.
+    static const std::vector<std::string> names{"SaveFile.tavlo",         "SaveFile.tavlo.bak",
+                                                "CosmeticSaveFile.tavlo", "CosmeticSaveFile.tavlo.bak",
+                                                "settings.json",          "settings.json.bak"};
     return names;
 }
 

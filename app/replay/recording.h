@@ -4,7 +4,8 @@
 // The file (--record FILE) is JSON lines:
 //   1. the header: format number, the game's version, the seed, the flags in force, the
 //      remote configuration text in force, the window and screen size, and the starting bytes
-//      (base64) of the data folder's files a run reads (progress, cosmetics, settings);
+//      (base64) of the data folder's files a run reads (progress, cosmetics, settings, and
+//      the backups their loaders fall back on);
 //   2. one line per event, each with its frame number "f" (from 0): a frame's time step "dt"
 //      (written when it differs from the previous frame's), a raw touch sample as the input
 //      system took it, a window focus change, a screen size change, and the outcome of every

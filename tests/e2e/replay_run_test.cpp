@@ -56,18 +56,25 @@ ProgramRun RunProcess(const fs::path& folder, const std::string& arguments, cons
 
 std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
 
-// Records a headless bot run of two levels that starts from the progress a first run left.
+// Records a headless bot run of two levels that starts from the progress a first run left,
+// with its save file broken (the game falls back on the backup) and a remote configuration
+// that makes the income upgrade cheap.
 struct RecordedBotRun {
     testing_support::TempFolder folder;
     fs::path data = folder.path() / "data";
     fs::path report = folder.path() / "report.jsonl";
     fs::path recording = folder.path() / "run.jsonl";
+    fs::path remote = folder.path() / "remote.json";
 
     RecordedBotRun() {
         const std::string common = "--headless --autoplay --data-dir " + Quoted(data);
         EXPECT_EQ(RunProcess(folder.path(), common + " --levels 1 --seed 3").exitCode, 0);
-        const ProgramRun recorded = RunProcess(folder.path(), common + " --levels 2 --seed 11 --report " + Quoted(report) +
-                                                           " --record " + Quoted(recording));
+        EXPECT_TRUE(fs::exists(data / "SaveFile.tavlo.bak"));
+        std::ofstream(data / "SaveFile.tavlo", std::ios::trunc) << "{ broken";
+        std::ofstream(remote) << R"({"v0_start_upgrade_income_override_price_curve": "1,1,1"})";
+        const ProgramRun recorded =
+            RunProcess(folder.path(), common + " --levels 2 --seed 11 --remote-config " + Quoted(remote) +
+                                          " --report " + Quoted(report) + " --record " + Quoted(recording));
         EXPECT_EQ(recorded.exitCode, 0) << recorded.errors;
     }
 
@@ -84,7 +91,9 @@ TEST(ReplayRun, RecordedBotRunReplaysToTheSameReportAndSaveFileWithoutTheBot) {
     const std::string recording = ReadBytes(run.recording);
     // The bot's touches and the recorded starting progress are in the file.
     EXPECT_NE(recording.find("\"touch\":\"down\""), std::string::npos);
-    EXPECT_NE(recording.find("\"SaveFile.tavlo\":\""), std::string::npos);
+    EXPECT_NE(recording.find("\"SaveFile.tavlo.bak\":\""), std::string::npos);
+    EXPECT_NE(recording.find("v0_start_upgrade_income_override_price_curve"), std::string::npos);
+    EXPECT_EQ(lines[0].rfind("{\"level\":2,", 0), 0u) << "the run goes on from the backup's level 2: " << lines[0];
 
     const fs::path replayData = run.folder.path() / "replay";
     const fs::path replayReport = run.folder.path() / "replay.jsonl";
