@@ -282,7 +282,9 @@ int RunGame(const Options& given) {
         }
         result = renderer ? RunWindowed(runtime, *window, *renderer, limits) : RunHeadless(runtime, limits);
         reporting.Finish();
-        if (std::string error; !session.Finish(result.frames, error) && result.error.empty()) {
+        // A replay's window closed by the player stops the replay early; that is no divergence.
+        const bool closedEarly = window && window->quitRequested();
+        if (std::string error; !session.Finish(result.frames, closedEarly, error) && result.error.empty()) {
             result.exitCode = 1;
             result.error = error;
         }

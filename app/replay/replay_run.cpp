@@ -111,10 +111,10 @@ FrameObserver* ReplayRun::observer() {
     return _recorder.get();
 }
 
-bool ReplayRun::Finish(int64_t frames, std::string& error) {
+bool ReplayRun::Finish(int64_t frames, bool closedEarly, std::string& error) {
     if (_recorder) return _recorder->Finish(frames, error);
     if (!_player) return true;
-    _player->Finish(frames);
+    _player->Finish(frames, closedEarly);
     error = _player->divergence();
     return error.empty();
 }

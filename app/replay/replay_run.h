@@ -58,7 +58,8 @@ public:
                std::function<void(bool)> notifyFocus);
     FrameObserver* observer();
     // False (with `error`) when the recording could not be written or the replay diverged.
-    bool Finish(int64_t frames, std::string& error);
+    // `closedEarly`: the player closed the window (a replay then stops where it was).
+    bool Finish(int64_t frames, bool closedEarly, std::string& error);
 
     // The recording's header while replaying, else null.
     const RecordHeader* replayed() const { return _recording ? &_recording->header : nullptr; }

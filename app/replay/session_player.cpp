@@ -70,9 +70,15 @@ void SessionPlayer::Diverged(const std::string& what) {
     platform::Application::Quit(1);
 }
 
-void SessionPlayer::Finish(int64_t framesPlayed) {
+void SessionPlayer::Finish(int64_t framesPlayed, bool stoppedEarly) {
     Stop();
     if (!_divergence.empty()) return;
+    if (stoppedEarly && framesPlayed < _recording.frames) {
+        size_t due = 0;
+        for (const RecordedEvent* ad : _ads) due += ad->frame < framesPlayed ? 1 : 0;
+        if (_nextAd < due) Diverged(std::to_string(due - _nextAd) + " recorded advertisement outcomes never came");
+        return;
+    }
     if (framesPlayed != _recording.frames) {
         Diverged("the run ended after " + std::to_string(framesPlayed) + " frames; the recording has " +
                  std::to_string(_recording.frames));

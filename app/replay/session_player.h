@@ -11,7 +11,7 @@
 //   player.Start(input, ads, [&](bool focused) { runtime.NotifyFocus(focused); });
 //   limits.observer = &player;  limits.maxFrames = recording.frames;
 //   ... run ...
-//   player.Finish(frames);  // then divergence() is empty when the replay matched
+//   player.Finish(frames, stoppedEarly);  // then divergence() is empty when the replay matched
 
 #include <cstddef>
 #include <cstdint>
@@ -38,8 +38,9 @@ public:
     double BeforeFrame(int64_t frame, double seconds) override;
     // Stops listening (call before the runtime goes).
     void Stop() { _subscriptions.clear(); }
-    // Stops and checks that the run played every recorded frame and advertisement outcome.
-    void Finish(int64_t framesPlayed);
+    // Stops and checks that the run played every recorded frame and advertisement outcome
+    // (only those of the frames played when `stoppedEarly`: the window was closed).
+    void Finish(int64_t framesPlayed, bool stoppedEarly = false);
     const std::string& divergence() const { return _divergence; }
 
 private:
