@@ -8,6 +8,8 @@
 
 #include "bonus/stage/bonus_collaborators.h"
 #include "bonus/walls/bonus_wall_alternative.h"
+#include "bonus/walls/piece_view_clearance.h"
+#include "platform/render/camera.h"
 #include "bonus_scene.h"
 #include "player/ball_scale_handler.h"
 #include "player/presentation/shield_controller.h"
@@ -82,6 +84,30 @@ TEST_F(BonusAlternativeRun, BrokenPiecesGoAndTheFailedWallStands) {
     EXPECT_TRUE(walls[5]->IsDecided());
     EXPECT_EQ(walls[5]->LiveCubeCount(), 3u) << "too weak: the touched piece stands";
     EXPECT_FALSE(walls[6]->IsDecided());
+}
+
+TEST_F(BonusAlternativeRun, PiecesLeftBehindClearTheCamerasView) {
+    BuildLevel(Rules::Alternative, 10);
+    EnterStage();
+    RunUntilWon();
+    // A camera behind and above the stopped ball, looking down the road.
+    const glm::vec3 ball = Player().transform().position();
+    platform::GameObject& cameraObject = runtime->scene().CreateGameObject("Camera");
+    cameraObject.transform().SetPosition(ball + glm::vec3(0.0f, 6.0f, -10.0f));
+    cameraObject.transform().LookAt(ball + glm::vec3(0.0f, 0.0f, 6.0f));
+    cameraObject.AddComponent<platform::Camera>();
+    Seconds(0.5f);
+    int behind = 0, ahead = 0;
+    for (Game::PieceViewClearance* piece : runtime->scene().FindAll<Game::PieceViewClearance>()) {
+        const bool passed = piece->transform().position().z + piece->halfDepth < ball.z;
+        (passed ? behind : ahead) += 1;
+        EXPECT_EQ(piece->cleared(), passed);
+        EXPECT_FLOAT_EQ(piece->alpha(), passed ? Game::PieceViewClearance::kClearedAlpha : 1.0f);
+        EXPECT_FLOAT_EQ(piece->block->sharedMaterial(0)->color.a, piece->alpha());
+        EXPECT_EQ(piece->number->enabled(), !passed);
+    }
+    EXPECT_EQ(behind, 10) << "two standing pieces of each of the five passed walls";
+    EXPECT_GT(ahead, 0);
 }
 
 TEST_F(BonusAlternativeRun, ShieldAbsorbsTheFirstWallItCannotPay) {

@@ -8,6 +8,7 @@
 #include "bonus/walls/bonus_cube.h"
 #include "bonus/walls/bonus_wall_alternative.h"
 #include "bonus/walls/bonus_wall_default.h"
+#include "bonus/walls/piece_view_clearance.h"
 #include "platform/physics/box_collider.h"
 #include "platform/render/mesh_shapes.h"
 #include "platform/scene/templates.h"
@@ -136,6 +137,10 @@ platform::GameObject& BuildBreakable(platform::Scene& scene, platform::Transform
                  glm::vec3(0.0f, BonusBreakable::kMoneySignHeight, 0.0f), glm::vec3(0.6f, 0.08f, 0.6f));
     sign.transform().SetLocalEulerAngles(glm::vec3(90.0f, 0.0f, 0.0f));
     piece.moneyObject = &sign.gameObject();
+    auto& clearance = root.AddComponent<PieceViewClearance>();
+    clearance.block = &block;
+    clearance.number = piece.myText;
+    clearance.sign = &sign;
     piece.breakParticleList = {BonusTemplateNames::BreakBurst};
     piece.successParticle = {BonusTemplateNames::MoneyBurst};
     return root;

@@ -4,6 +4,7 @@
 
 #include "bonus/stage/bonus_player_detection.h"
 #include "bonus/walls/bonus_wall_alternative.h"
+#include "bonus/walls/piece_view_clearance.h"
 #include "platform/physics/box_collider.h"
 #include "platform/scene/scene.h"
 #include "player/player_manager.h"
@@ -36,6 +37,7 @@ void BonusBreakable::Initialize(const glm::vec3& position, platform::Transform& 
     if (platform::GameObject* sign = moneyObject.get()) {
         sign->transform().SetLocalPosition(glm::vec3(0.0f, kMoneySignHeight, 0.0f));
     }
+    if (auto* clearance = GetComponent<PieceViewClearance>()) clearance->halfDepth = 0.5f * cubeScale;
     _isDone = isBonus;
 }
 
