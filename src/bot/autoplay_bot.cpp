@@ -4,6 +4,7 @@
 
 #include "bot/advertisement_part.h"
 #include "bot/review_part.h"
+#include "bot/popup_part.h"
 #include "bot/level_end_part.h"
 #include "bot/race_part.h"
 #include "bot/settings_part.h"
@@ -53,6 +54,7 @@ AutoplayBot& AddAutoplayBot(platform::Scene& scene) {
     AutoplayBot& bot = object.AddComponent<AutoplayBot>();
     bot.AddPart<AdvertisementPart>();
     bot.AddPart<ReviewPart>();
+    bot.AddPart<PopupPart>();
     bot.AddPart<SpinWheelPart>();
     bot.AddPart<LevelEndPart>();
     bot.AddPart<SettingsPart>();

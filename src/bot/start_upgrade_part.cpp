@@ -16,11 +16,7 @@ std::optional<VisibleButton> StartUpgradePart::Choose(const BotTurn& turn) const
     long long cheapestPrice = 0;
     for (const VisibleButton& button : buttons) {
         // The price is the number before "$" (the level text carries a number too).
-        const size_t dollar = button.label.find('$');
-        if (dollar == std::string::npos) continue;
-        const size_t start = button.label.rfind('|', dollar);
-        const std::optional<long long> price =
-            NumberIn(std::string_view(button.label).substr(start == std::string::npos ? 0 : start + 1));
+        const std::optional<long long> price = PriceIn(button.label);
         if (!price || *price > *money) continue;
         if (!cheapest || *price < cheapestPrice) {
             cheapest = button;

@@ -4,6 +4,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -241,8 +242,20 @@ TEST(ProgramRun, TheBotsSpendingShowsInTheReportAndTheSave) {
             EXPECT_EQ(total, previous + line["money_earned"].get<int64_t>() - line["money_spent"].get<int64_t>());
             previous = total;
             spent += line["money_spent"].get<int64_t>();
-            EXPECT_EQ(line["number_level_start"].get<int>(), 3 + line["upgrades"]["Level"].get<int>())
-                << "the ball starts 3 up, plus one per Level upgrade";
+            // The start screen's mini offer (10 extra start levels for one view) is taken when
+            // the bot spends and declined when it does not.
+            const nlohmann::json& shown = line["offers_shown"];
+            const bool miniOffer = std::find(shown.begin(), shown.end(), "MiniOffer") != shown.end();
+            EXPECT_TRUE(miniOffer);
+            const int fromOffer = spend == "cheapest" && miniOffer ? 10 : 0;
+            EXPECT_EQ(line["number_level_start"].get<int>(), 3 + line["upgrades"]["Level"].get<int>() + fromOffer)
+                << "the ball starts 3 up, plus one per Level upgrade, plus the mini offer's levels";
+            if (spend == "none") {
+                EXPECT_EQ(line["offers_accepted"], 0) << "every offer is declined";
+            } else {
+                EXPECT_GE(line["offers_accepted"].get<int>(), 1);
+                EXPECT_LE(line["offers_accepted"].get<int>(), static_cast<int>(shown.size()));
+            }
         }
         const nlohmann::json& last = run.lines.back();
         ASSERT_TRUE(run.saved.is_object());

@@ -38,6 +38,8 @@ std::string LevelReport::ToJsonLine() const {
     } else {
         line["spin_multiplier"] = nullptr;
     }
+    line["offers_shown"] = offersShown;
+    line["offers_accepted"] = offersAccepted;
     line["mode"] = mode;
     if (mode == "race") {
         line["place"] = place ? nlohmann::ordered_json(*place) : nlohmann::ordered_json(nullptr);

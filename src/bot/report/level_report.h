@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ads/ad_counters.h"
 
@@ -42,6 +43,11 @@ struct LevelReport {
     // Advertising while the line was open, and the multiplier the win screen's wheel paid.
     AdCounters ads;
     std::optional<float> spinMultiplier;
+    // The popups visible for at least a frame while the line was open, in order (their report
+    // names: a generic offer's kind, "MiniOffer", "OfferChoice", "CosmeticOffer", ...), and
+    // how many offers were accepted.
+    std::vector<std::string> offersShown;
+    int offersAccepted = 0;
     // "main" or "race". On race lines level is the race number (race index + 1), index the race
     // index, place the player's place (1 = first; none when the race was lost before the finish)
     // and racers how many balls started (the player and fallen racers included).
@@ -54,7 +60,7 @@ struct LevelReport {
     // {"Income":n,"Level":n,"Shield":n,"Power":n}, then "number_level_start", "costume",
     // "accessory", "cosmetics_owned", "ads" as {"interstitials":n,"rewarded_offered":n,
     // "rewarded_finished":n,"rewards_granted":n,"rewards_free":n}, "spin_multiplier" (null
-    // when the wheel paid nothing) and "mode"; race lines end with "place" (null when lost) and
+    // when the wheel paid nothing), "offers_shown" (a list of names), "offers_accepted" and "mode"; race lines end with "place" (null when lost) and
     // "racers").
     std::string ToJsonLine() const;
     // "level 3 (index 2): win in 1834 frames, money +120 -40 = 450, number level max 31, ..."

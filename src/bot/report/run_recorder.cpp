@@ -1,5 +1,9 @@
 #include "bot/report/run_recorder.h"
 
+#include <algorithm>
+
+#include "popups/framework/popup_journal.h"
+
 #include "platform/storage/settings_store.h"
 #include "race/level/race_finish.h"
 #include "race/modes/game_mode_manager.h"
@@ -109,6 +113,8 @@ void RunRecorder::BeginLevel() {
     // The total as the load left it (read from the record); changes count from here.
     _lastMoney = gm->ScoreManager ? gm->ScoreManager->GameScore() : gm->ActiveSaveData.score;
     _adsAtOpen = AdCounters::Process();
+    _popupsAtOpen = PopupJournal::Process().shown().size();
+    _acceptedAtOpen = PopupJournal::Process().accepted();
     _levelOpen = true;
     _levelEnded = false;
     _bonusSeen = false;
@@ -212,6 +218,7 @@ void RunRecorder::CloseLine() {
     if (!ended) return;
     CountMoneyChange();
     CountAds();
+    CountPopups();
     _current.moneyTotal = gm->ScoreManager ? gm->ScoreManager->GameScore() : gm->ActiveSaveData.score;
     ReadSavedUpgrades();
     ++_linesClosed;
@@ -221,6 +228,14 @@ void RunRecorder::CloseLine() {
 }  // namespace Game
 
 namespace Game {
+
+void RunRecorder::CountPopups() {
+    const PopupJournal& journal = PopupJournal::Process();
+    const std::vector<std::string>& shown = journal.shown();
+    _current.offersShown.assign(shown.begin() + static_cast<std::ptrdiff_t>(std::min(_popupsAtOpen, shown.size())),
+                                shown.end());
+    _current.offersAccepted = journal.accepted() - _acceptedAtOpen;
+}
 
 void RunRecorder::CountAds() {
     const AdCounters& now = AdCounters::Process();

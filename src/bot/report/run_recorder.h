@@ -47,6 +47,8 @@ public:
 private:
     // The advertising counters since the line opened, into the line.
     void CountAds();
+    // The popups shown and offers accepted since the line opened, into the line.
+    void CountPopups();
     void BeginLevel();
     void WatchPlayer();
     void WatchMoney();
@@ -83,6 +85,9 @@ private:
     platform::ScopedSubscription _modeReturned;
     platform::ScopedSubscription _spin;
     AdCounters _adsAtOpen;
+    // The popup journal's length and accepted count when the line opened.
+    size_t _popupsAtOpen = 0;
+    int _acceptedAtOpen = 0;
 };
 
 }  // namespace Game

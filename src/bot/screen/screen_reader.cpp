@@ -142,4 +142,11 @@ std::optional<long long> NumberIn(std::string_view text) {
     return value;
 }
 
+std::optional<long long> PriceIn(std::string_view label) {
+    const size_t dollar = label.find('$');
+    if (dollar == std::string_view::npos) return std::nullopt;
+    const size_t bar = label.rfind('|', dollar);
+    return NumberIn(label.substr(bar == std::string_view::npos ? 0 : bar + 1));
+}
+
 }  // namespace Game

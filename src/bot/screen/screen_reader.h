@@ -82,4 +82,8 @@ void Press(BotFinger& finger, const VisibleButton& button);
 // The number in a money text such as "120$" (the first run of digits); nothing without digits.
 std::optional<long long> NumberIn(std::string_view text);
 
+// The price a button label shows: the number just before its "$" (within its "|"-separated
+// part, so a level text such as "等级2" does not count); nothing without a "$".
+std::optional<long long> PriceIn(std::string_view label);
+
 }  // namespace Game

@@ -33,6 +33,8 @@
 #include "cosmetics/manager/cosmetic_manager.h"
 #include "content/upgrades/coin_content.h"
 #include "content/upgrades/start_upgrade_content.h"
+#include "content/popups/popup_content.h"
+#include "popups/framework/popup_manager.h"
 #include "cosmetics/store/remote_user_interface.h"
 #include "cosmetics/store/store_screen.h"
 #include "cosmetics/track/costume_preview_trigger.h"
@@ -135,6 +137,7 @@ void BuildScene(platform::Scene& scene, bool raceScene) {
     StoreUIManager& store = BuildStore(scene);
     startPanel.FollowStore(store.OnStoreOpen, store.OnStoreClose);
     HideGameModesWhileStoreOpen(store);
+    BuildPopupLayer(scene).FollowStore(store.OnStoreOpen, store.OnStoreClose);
     AddManager<TavloPlatformManager>(scene, "TavloPlatformManager");
     AddManager<PublisherTimer>(scene, "PublisherTimer");
     CreateCameraRig(scene);

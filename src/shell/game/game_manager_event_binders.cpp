@@ -100,6 +100,7 @@ void ContinueStartUp(GameManager& gm) {
     }
     if (auto* cosmetics = FindCollaborator<IStartUpCosmetics>()) cosmetics->InitializeOnStartUp(gm);
     if (auto* store = FindCollaborator<IStartUpStore>()) store->InitializeOnStartUp(gm);
+    if (auto* popups = FindCollaborator<IStartUpPopups>()) popups->PrebuildOfferChoice();
     if (AudioManager* audio = gm.audioManager()) {
         levels->OnAfterLevelLoad.Subscribe([audio](const AfterLevelLoadEventArgs&) { audio->FireOnAfterLevelLoad(); });
     }

@@ -10,17 +10,17 @@ GenericOfferWeights GenericOfferWeightsFrom(const std::map<int, float>& remoteWe
     return weights;
 }
 
-std::optional<GenericOffer> ChooseGenericOffer(float percentDraw, const GenericOfferWeights& weights,
+std::optional<GenericOfferPick> ChooseGenericOffer(float percentDraw, const GenericOfferWeights& weights,
                                                bool onlyStart) {
     constexpr int kMoneyAmount = 100;
     constexpr int kUpgradeAmount = 5;
     if (percentDraw <= weights[0] && onlyStart)
-        return GenericOffer{GenericOfferKind::StartWithMoney, kMoneyAmount};
+        return GenericOfferPick{GenericOfferKind::StartWithMoney, kMoneyAmount};
     constexpr GenericOfferKind kUpgrades[] = {
         GenericOfferKind::StartLevelUpgrade, GenericOfferKind::IncomeUpgrade, GenericOfferKind::ShieldUpgrade,
         GenericOfferKind::PowerUpgrade};
     for (size_t i = 0; i < 4; ++i) {
-        if (percentDraw <= weights[i + 1]) return GenericOffer{kUpgrades[i], kUpgradeAmount};
+        if (percentDraw <= weights[i + 1]) return GenericOfferPick{kUpgrades[i], kUpgradeAmount};
     }
     return std::nullopt;
 }

@@ -13,10 +13,10 @@
 
 namespace Game {
 
-struct GenericOffer {
+struct GenericOfferPick {
     GenericOfferKind kind;
     int amount;
-    bool operator==(const GenericOffer&) const = default;
+    bool operator==(const GenericOfferPick&) const = default;
 };
 
 using GenericOfferWeights = std::array<float, 5>;
@@ -24,7 +24,7 @@ using GenericOfferWeights = std::array<float, 5>;
 // The weights read from the remote list (by position), the defaults where one is missing.
 GenericOfferWeights GenericOfferWeightsFrom(const std::map<int, float>& remoteWeights);
 
-std::optional<GenericOffer> ChooseGenericOffer(float percentDraw, const GenericOfferWeights& weights,
+std::optional<GenericOfferPick> ChooseGenericOffer(float percentDraw, const GenericOfferWeights& weights,
                                                bool onlyStart);
 
 }  // namespace Game

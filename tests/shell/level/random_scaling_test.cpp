@@ -104,22 +104,22 @@ TEST(DistanceBasedScale, StepCountsAndGains) {
 }
 
 TEST(GenericOfferChoice, CumulativeWeights) {
-    using Game::GenericOffer;
+    using Game::GenericOfferPick;
     using Game::GenericOfferKind;
     const Game::GenericOfferWeights weights = Game::GenericOfferWeightsFrom({});
     EXPECT_EQ(weights, (Game::GenericOfferWeights{20, 40, 60, 80, 100}));
     struct Case {
         float draw;
         bool onlyStart;
-        std::optional<GenericOffer> expected;
+        std::optional<GenericOfferPick> expected;
     };
     const Case cases[] = {
-        {15.0f, true, GenericOffer{GenericOfferKind::StartWithMoney, 100}},
-        {15.0f, false, GenericOffer{GenericOfferKind::StartLevelUpgrade, 5}},
-        {40.0f, true, GenericOffer{GenericOfferKind::StartLevelUpgrade, 5}},
-        {59.0f, true, GenericOffer{GenericOfferKind::IncomeUpgrade, 5}},
-        {61.0f, true, GenericOffer{GenericOfferKind::ShieldUpgrade, 5}},
-        {99.5f, true, GenericOffer{GenericOfferKind::PowerUpgrade, 5}},
+        {15.0f, true, GenericOfferPick{GenericOfferKind::StartWithMoney, 100}},
+        {15.0f, false, GenericOfferPick{GenericOfferKind::StartLevelUpgrade, 5}},
+        {40.0f, true, GenericOfferPick{GenericOfferKind::StartLevelUpgrade, 5}},
+        {59.0f, true, GenericOfferPick{GenericOfferKind::IncomeUpgrade, 5}},
+        {61.0f, true, GenericOfferPick{GenericOfferKind::ShieldUpgrade, 5}},
+        {99.5f, true, GenericOfferPick{GenericOfferKind::PowerUpgrade, 5}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Game::ChooseGenericOffer(c.draw, weights, c.onlyStart), c.expected) << c.draw;
