@@ -29,7 +29,10 @@ using Game::PopupType;
 
 class GenericOfferTest : public testing_support::GameSceneTest {
 protected:
+    // Starts the game with `overrides`; the level start's own roll shows nothing unless a
+    // test asks for a show percent (it would move the count gate by chance).
     void Start(const std::vector<std::pair<std::string, std::string>>& overrides = {}) {
+        remote->SetOverride("v1_generic_offer_show_percent", "0");
         for (const auto& [key, value] : overrides) remote->SetOverride(key, value);
         StartGame();
         runtime->StepFrames(5);
