@@ -60,37 +60,45 @@ class Event final : public detail::EventBase {
 public:
     using Handler = std::function<void(Args...)>;
 
-    Event() : _self(std::make_shared<detail::EventBase*>(this)) {}
+    // Nothing is allocated until the first subscription: objects carry many events that are
+    // never subscribed to.
+    Event() = default;
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
 
     SubscriptionId Subscribe(Handler handler) {
         SubscriptionId id = ++_nextId;
-        _slots.push_back(Slot{id, std::move(handler), true});
+        if (!_slots) _slots = std::make_unique<std::deque<Slot>>();
+        _slots->push_back(Slot{id, std::move(handler), true});
         return id;
     }
     // Subscribes and returns a guard that unsubscribes on destruction.
     [[nodiscard]] ScopedSubscription SubscribeScoped(Handler handler) {
+        if (!_self) _self = std::make_shared<detail::EventBase*>(this);
         return ScopedSubscription(_self, Subscribe(std::move(handler)));
     }
     void Unsubscribe(SubscriptionId id) { UnsubscribeId(id); }
     void UnsubscribeId(SubscriptionId id) override {
-        for (auto& slot : _slots) {
+        if (!_slots) return;
+        for (auto& slot : *_slots) {
             if (slot.id == id) slot.live = false;
         }
         if (_raiseDepth == 0) Compact();
     }
     void Clear() {
-        for (auto& slot : _slots) slot.live = false;
+        if (!_slots) return;
+        for (auto& slot : *_slots) slot.live = false;
         if (_raiseDepth == 0) Compact();
     }
     size_t HandlerCount() const {
         size_t n = 0;
-        for (const auto& slot : _slots) n += slot.live ? 1 : 0;
+        if (!_slots) return n;
+        for (const auto& slot : *_slots) n += slot.live ? 1 : 0;
         return n;
     }
 
     void Raise(Args... args) {
+        if (!_slots) return;
         ++_raiseDepth;
         struct DepthGuard {
             Event* e;
@@ -98,10 +106,11 @@ public:
                 if (--e->_raiseDepth == 0) e->Compact();
             }
         } guard{this};
-        const size_t count = _slots.size();
+        std::deque<Slot>& slots = *_slots;  // kept until the event dies
+        const size_t count = slots.size();
         for (size_t i = 0; i < count; ++i) {
-            if (!_slots[i].live) continue;
-            _slots[i].handler(args...);  // deque: growth during the call keeps this slot in place
+            if (!slots[i].live) continue;
+            slots[i].handler(args...);  // deque: growth during the call keeps this slot in place
         }
     }
 
@@ -112,10 +121,10 @@ private:
         bool live;
     };
     void Compact() {
-        std::erase_if(_slots, [](const Slot& s) { return !s.live; });
+        if (_slots) std::erase_if(*_slots, [](const Slot& s) { return !s.live; });
     }
 
-    std::deque<Slot> _slots;
+    std::unique_ptr<std::deque<Slot>> _slots;  // made by the first subscription
     SubscriptionId _nextId = 0;
     int _raiseDepth = 0;
     std::shared_ptr<detail::EventBase*> _self;
