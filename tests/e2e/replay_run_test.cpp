@@ -235,3 +235,31 @@ TEST(ReplayRun, WindowedRunReplaysHeadlessToTheSameReport) {
 }
 
 }  // namespace
+
+namespace {
+
+// A run recorded without --seed draws a seed of its own and writes it down; its replay (the
+// bot's touches included) comes out the same.
+TEST(ReplayRun, AnUnseededRecordingCarriesTheSeedItDrew) {
+    testing_support::TempFolder folder;
+    const fs::path data = folder.path() / "data";
+    const fs::path recording = folder.path() / "run.jsonl";
+    const fs::path report = folder.path() / "report.jsonl";
+    const ProgramRun recorded = RunProcess(folder.path(), "--headless --autoplay --levels 1 --data-dir " + Quoted(data) +
+                                                              " --report " + Quoted(report) + " --record " +
+                                                              Quoted(recording));
+    ASSERT_EQ(recorded.exitCode, 0) << recorded.errors;
+    const auto lines = Lines(recording);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines[0].find("\"seed\":"), std::string::npos) << lines[0];
+    const fs::path replayData = folder.path() / "replay";
+    const fs::path replayReport = folder.path() / "replay.jsonl";
+    const ProgramRun replay = RunProcess(folder.path(), "--replay " + Quoted(recording) + " --data-dir " +
+                                                            Quoted(replayData) + " --report " + Quoted(replayReport));
+    ASSERT_EQ(replay.exitCode, 0) << replay.errors;
+    EXPECT_EQ(Lines(replayReport).size(), 1u);
+    EXPECT_EQ(ReadBytes(replayReport), ReadBytes(report));
+    EXPECT_EQ(ReadBytes(replayData / "SaveFile.tavlo"), ReadBytes(data / "SaveFile.tavlo"));
+}
+
+}  // namespace
