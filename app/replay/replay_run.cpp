@@ -1,8 +1,8 @@
 #include "replay/replay_run.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
-#include <limits>
 #include <random>
 
 #include "flag_rules.h"
