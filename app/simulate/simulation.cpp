@@ -133,7 +133,10 @@ int RunSimulation(const Options& options, const std::string& program) {
     for (size_t v = 0; v < variants.size(); ++v) {
         for (const SimulatedPlayer& player : players) {
             const fs::path folder = study / ("variant-" + std::to_string(v + 1)) / ("player-" + std::to_string(player.index));
-            fs::create_directories(folder);
+            if (std::error_code ec; !fs::create_directories(folder, ec) || ec) {
+                Say("cannot make the player folder " + folder.string() + (ec ? " (" + ec.message() + ")" : ""));
+                return 1;
+            }
             PlayerRun run;
             run.args = PlayerArgs(options, player, variants[v], folder);
             run.log = folder / "output.log";
