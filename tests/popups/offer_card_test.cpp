@@ -15,6 +15,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_factory.h"
+#include "shell/locator/singleton.h"
 #include "shell/score/score_manager.h"
 
 namespace {
@@ -45,6 +46,7 @@ struct ScriptedOffer : Game::IPopupOffer {
 class OfferCardTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        TavloCore::Singleton::RemoveAll();  // the score manager is found in this test's scene
         platform::Scene::BuildScope scope(runtime.scene());
         score = &runtime.scene().CreateGameObject("ScoreManager").AddComponent<Game::ScoreManager>();
         auto& canvas = platform::ui::CreateCanvas(runtime.scene(), "Canvas", nullptr, 0);
@@ -56,6 +58,8 @@ protected:
         card->directButton.Reset(&Button(root, "DirectButton"));
         claims = card->OnOfferClaimed.SubscribeScoped([this] { ++claimed; });
     }
+
+    void TearDown() override { TavloCore::Singleton::RemoveAll(); }
 
     Game::PopupButtonBase& Button(platform::ui::RectTransform& parent, const char* name) {
         auto& element = platform::ui::CreateElement(name, parent.transform(), platform::ui::ElementLayout::Stretch());

@@ -9,6 +9,7 @@
 #include "popups/framework/popup_manager.h"
 #include "popups/generic/generic_offer_controller.h"
 #include "popups/generic/one_time_special_offer.h"
+#include "popups/offers/cooldown_popup.h"
 #include "popups/offers/mini_offer_popup.h"
 #include "popups/offers/offer_choice_popup.h"
 #include "popups/offers/special_offer_popup.h"
@@ -159,6 +160,17 @@ PopupBase& BuildOfferChoice(platform::Transform& parent) {
     return popup;
 }
 
+PopupBase& BuildCooldown(platform::Transform& parent) {
+    auto& popup = PopupFrame<CooldownPopupBase>(parent, PopupType::CooldownPopup, {820.0f, 640.0f});
+    platform::Transform& panel = popup.midGroundImage->transform();
+    popup.cooldownImage.Reset(&W::Circle(panel, "CooldownImage", W::kTop, {0.0f, -40.0f}, 200.0f, Style::kBlue));
+    popup.cooldownName.Reset(
+        &W::Label(panel, "CooldownName", W::At(W::kTop, {0.0f, -260.0f}, {740.0f, 90.0f}), "", 64, Style::kInk));
+    popup.counterTextField.Reset(&W::Label(panel, "Counter", W::At(W::kTop, {0.0f, -370.0f}, {740.0f, 140.0f}), "0:00",
+                                           Style::kBigNumberSize, Style::kInk));
+    return popup;
+}
+
 std::vector<GenericOfferBundle> AuthoredBundles() {
     return {
         {GenericOfferTypes::StartWithScore, "HEAD START", "", "Start the next run at level "},
@@ -186,6 +198,7 @@ PopupManager& BuildPopupLayer(platform::Scene& scene) {
     }
     manager.popupBaseList.push_back({PopupType::MiniOffer, BuildMiniOffer});
     manager.popupBaseList.push_back({PopupType::OfferChoice, BuildOfferChoice});
+    manager.popupBaseList.push_back({PopupType::CooldownPopup, BuildCooldown});
     auto& controller = scene.CreateGameObject("GenericOfferController").AddComponent<GenericOfferController>();
     controller.offerBundleList = AuthoredBundles();
     controller.popupManager.Reset(&manager);

@@ -6,6 +6,7 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/transform.h"
+#include "popups/offers/cooldown_popup.h"
 #include "popups/offers/mini_offer_popup.h"
 #include "popups/offers/offer_choice_popup.h"
 #include "popups/offers/special_offer_popup.h"
@@ -108,6 +109,14 @@ MiniOfferPopup* PopupManager::OpenMiniOfferPopup(std::shared_ptr<IPopupOffer> of
         LoadPopup(PopupType::MiniOffer, {}, {}, {},
                   miniOfferSpawnTransform ? &miniOfferSpawnTransform->transform() : nullptr));
     if (popup) popup->SetOffer(std::move(offer));
+    return popup;
+}
+
+CooldownPopupBase* PopupManager::OpenCooldownPopup(ICooldownTarget* target, std::shared_ptr<Chronometer> chronometer) {
+    auto* popup = dynamic_cast<CooldownPopupBase*>(
+        LoadPopup(PopupType::CooldownPopup, {}, {}, {},
+                  cooldownSpawnTransform ? &cooldownSpawnTransform->transform() : nullptr));
+    if (popup) popup->SetCard(target, std::move(chronometer));
     return popup;
 }
 

@@ -11,7 +11,7 @@
 //   QueuePopup / NextPopup  a first-in first-out queue of types; each popup that closes loads
 //                         the next queued type
 //   typed openers         OpenOfferChoice (with its level check), the centred offer popups,
-//                         the mini offer
+//                         the mini offer, the cooldown popup
 // While the store is open the manager hides itself with every popup under it (FollowStore).
 // AnyModalOpen() tells whether a popup that holds the screen is open (all but the mini offer).
 
@@ -34,6 +34,8 @@ class Transform;
 
 namespace Game {
 
+class Chronometer;
+class CooldownPopupBase;
 class OfferChoicePopup;
 class SpecialOfferPopup;
 class MiniOfferPopup;
@@ -73,6 +75,9 @@ public:
     SpecialOfferPopup* OpenOfferPopupCentered3(std::shared_ptr<IPopupOffer> offer);
     SpecialOfferPopup* OpenSpecialOfferPopup(std::shared_ptr<IPopupOffer> offer);
     MiniOfferPopup* OpenMiniOfferPopup(std::shared_ptr<IPopupOffer> offer);
+    // A cooldown popup under cooldownSpawnTransform for `target` (not owned) counting with
+    // `chronometer`.
+    CooldownPopupBase* OpenCooldownPopup(ICooldownTarget* target, std::shared_ptr<Chronometer> chronometer);
 
     void QueuePopup(PopupType type) { _popupQueue.push_back(type); }
     void OpenPopup() { NextPopup(); }
