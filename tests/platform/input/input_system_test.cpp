@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/input/finger_journal.h"
+#include "platform/input/scripted_touch_source.h"
 #include "platform/runtime/runtime.h"
 
 namespace {
@@ -173,6 +174,45 @@ TEST_F(InputSystemTest, TouchTimesAreUnscaledClockSeconds) {
     EXPECT_NEAR(input.FindFinger(0)->currentTouch.startTime, 4.0 / 60.0, 1e-9);
     runtime.Step();
     EXPECT_NEAR(input.FindFinger(0)->currentTouch.time, 4.0 / 60.0, 1e-9) << "no new sample, time stays";
+}
+
+// What a recording sees: every sample of a frame in the order it is applied, whoever queued
+// it; a sample queued by a handler is reported with the frame that applies it. Queue() puts a
+// reported sample back and it plays the same.
+TEST_F(InputSystemTest, EverySampleTakenIsReportedAndCanBeQueuedAgain) {
+    std::vector<platform::TouchSample> taken;
+    auto watch = input.OnSampleTaken.SubscribeScoped([&](const platform::TouchSample& s) { taken.push_back(s); });
+    auto& script = input.AddSource<platform::ScriptedTouchSource>();
+    script.Press({50, 60}, 2).Hold(1).Release(2);
+    input.QueueDown(7, {10, 20});
+    auto lift = input.OnFingerDown.SubscribeScoped([&](const platform::Finger& f) {
+        if (f.currentTouch.touchId == 7) input.QueueUp(7, {11, 21});
+    });
+    runtime.StepFrames(3);
+    const Lines played = journal.Take();
+    ASSERT_EQ(taken.size(), 4u);
+    EXPECT_EQ(taken[0].kind, platform::TouchSampleKind::Down);
+    EXPECT_EQ(taken[0].id, 7) << "what was queued before the frame comes first";
+    EXPECT_EQ(taken[1].id, 2) << "then what the sources queue when pumped";
+    EXPECT_EQ(taken[2].kind, platform::TouchSampleKind::Up) << "the handler's sample comes with the next frame";
+    EXPECT_EQ(taken[2].position, glm::vec2(11, 21));
+    EXPECT_EQ(taken[3].kind, platform::TouchSampleKind::Up);
+    EXPECT_EQ(taken[3].id, 2);
+    lift = {};
+    script.Clear();
+
+    platform::Runtime again;
+    auto& replayed = again.AddSystem<platform::InputSystem>();
+    FingerJournal againJournal{replayed};
+    // Frame by frame as taken: frame 0 has two samples, frame 1 one, frame 2 one.
+    replayed.Queue(taken[0]);
+    replayed.Queue(taken[1]);
+    again.Step();
+    replayed.Queue(taken[2]);
+    again.Step();
+    replayed.Queue(taken[3]);
+    again.Step();
+    EXPECT_EQ(againJournal.Take(), played);
 }
 
 }  // namespace
