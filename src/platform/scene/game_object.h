@@ -70,6 +70,8 @@ public:
                 break;
             }
         }
+        // Scene searches ask every object for a few types: room for those at once.
+        if (_componentLookups.capacity() == 0) _componentLookups.reserve(kLookupsAtFirst);
         _componentLookups.push_back(ComponentLookup{type, found});
         return found;
     }
@@ -139,6 +141,7 @@ private:
         const std::type_info* type;
         void* found;
     };
+    static constexpr std::size_t kLookupsAtFirst = 4;
     mutable std::vector<ComponentLookup> _componentLookups;
     int _layer = 0;
     std::string _tag = "Untagged";
