@@ -32,7 +32,17 @@ LoopResult Finish(platform::Runtime& runtime, int64_t frames) {
 
 LoopResult RunHeadless(platform::Runtime& runtime, const LoopLimits& limits) {
     int64_t frames = 0;
+    int levelsEnded = limits.levelsEnded ? *limits.levelsEnded : 0;
+    int64_t levelFrom = 0;  // the frame the level now played began (after the last one ended)
     while (!ShouldStop(runtime, limits, frames)) {
+        if (limits.levelsEnded && limits.maxFramesPerLevel >= 0) {
+            if (*limits.levelsEnded != levelsEnded) {
+                levelsEnded = *limits.levelsEnded;
+                levelFrom = frames;
+            } else if (frames - levelFrom >= limits.maxFramesPerLevel) {
+                break;
+            }
+        }
         double seconds = platform::kHeadlessFrameSeconds;
         if (limits.observer) seconds = limits.observer->BeforeFrame(frames, seconds);
         runtime.Step(seconds);

@@ -27,6 +27,10 @@ struct LoopLimits {
     int64_t maxFrames = -1;  // < 0: until quit
     std::string screenshot;  // written after the last frame when set
     FrameObserver* observer = nullptr;  // not owned; may be null
+    // Headless only: stop once `maxFramesPerLevel` frames went by without a level ending
+    // (a level that never ends); `levelsEnded` counts the levels ended so far (not owned).
+    int64_t maxFramesPerLevel = -1;  // < 0: no such bound
+    const int* levelsEnded = nullptr;
 };
 
 struct LoopResult {

@@ -216,10 +216,14 @@ int RunGame(const Options& given) {
                   " levels headless");
     }
     // A level that never ends must not hang a bounded run: each level gets ten minutes of
-    // game time at most.
+    // game time at most (headless, the run stops once one level has had them).
     if (levelLimit && !options.frames) limits.maxFrames = int64_t{*levelLimit} * kMaxFramesPerLevel;
     session.Bound(limits);
     RunReporting reporting(options.report, levelLimit);
+    if (levelLimit && !options.frames) {
+        limits.maxFramesPerLevel = kMaxFramesPerLevel;
+        limits.levelsEnded = &reporting.levelsEnded();
+    }
     if (std::string error; !reporting.Open(error)) {
         PrintError(error);
         return 2;
@@ -292,6 +296,10 @@ int RunGame(const Options& given) {
             result.exitCode = 1;
             result.error = "only " + std::to_string(reporting.levelsEnded()) + " of " + std::to_string(*levelLimit) +
                            " levels ended within " + std::to_string(result.frames) + " frames";
+            if (limits.maxFramesPerLevel >= 0 && result.frames < limits.maxFrames) {
+                result.error += " (level " + std::to_string(reporting.levelsEnded() + 1) +
+                                " did not end within ten minutes of game time)";
+            }
         }
         if (std::string error; !reporting.Close(error)) {
             if (!result.error.empty()) PrintError(result.error);

@@ -38,7 +38,8 @@ public:
     // Closes the report file; false (with `error`) when any line could not be written
     // (a full disk, /dev/full): the run must not end as a success with its report lost.
     bool Close(std::string& error);
-    int levelsEnded() const { return _ended; }
+    // Levels ended so far (a reference: the frame loop watches it).
+    const int& levelsEnded() const { return _ended; }
 
 private:
     void OnLineClosed(const Game::LevelReport& report);

@@ -247,3 +247,21 @@ TEST(Simulator, WithoutGnuplotTheChartsAreSkippedWithAMessage) {
 }
 
 }  // namespace
+
+namespace {
+
+// A level that never ends (here nobody plays: no bot) stops a bounded run after its own ten
+// minutes of game time, not after the whole run's budget, so a stuck simulated player costs
+// one level's bound.
+TEST(Simulator, ALevelThatNeverEndsStopsTheRunAfterItsOwnBound) {
+    TempFolder folder;
+    std::string output;
+    EXPECT_EQ(RunProgram({"--headless", "--levels", "3", "--seed", "1", "--data-dir", (folder.path / "data").string()},
+                         folder.path / "run.log", &output),
+              1);
+    EXPECT_NE(output.find("only 0 of 3 levels ended within 36000 frames (level 1 did not end within ten minutes"),
+              std::string::npos)
+        << output;
+}
+
+}  // namespace
