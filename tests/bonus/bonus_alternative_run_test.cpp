@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bonus/stage/bonus_collaborators.h"
+#include "bonus/stage/bonus_result_cue.h"
 #include "bonus/walls/bonus_wall_alternative.h"
 #include "bonus/walls/piece_view_clearance.h"
 #include "platform/render/camera.h"
@@ -108,6 +109,22 @@ TEST_F(BonusAlternativeRun, PiecesLeftBehindClearTheCamerasView) {
     }
     EXPECT_EQ(behind, 10) << "two standing pieces of each of the five passed walls";
     EXPECT_GT(ahead, 0);
+}
+
+TEST_F(BonusAlternativeRun, AStopAtAWallShowsWhichWallTheWallsBrokenAndTheMoney) {
+    BuildLevel(Rules::Alternative, 10);
+    EnterStage();
+    Game::BonusResultCue* cue = nullptr;
+    for (int frame = 0; frame < 30 * 60 && !(cue && cue->shown()); ++frame) {
+        runtime->Step();
+        cue = runtime->scene().FindFirst<Game::BonusResultCue>();
+    }
+    ASSERT_TRUE(cue && cue->shown());
+    EXPECT_EQ(cue->Lines(), "STOPPED AT WALL 4 | 5 WALLS BROKEN | +50");
+    const platform::TextLabel* number = Player().NumberLevelTextHolder();
+    EXPECT_FALSE(number && number->isActiveAndEnabled()) << "the ball's number stays hidden";
+    Seconds(Game::BonusResultCue::kShowSeconds);
+    EXPECT_FALSE(cue->shown());
 }
 
 TEST_F(BonusAlternativeRun, ShieldAbsorbsTheFirstWallItCannotPay) {

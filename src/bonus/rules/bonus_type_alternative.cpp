@@ -167,6 +167,7 @@ bool BonusTypeAlternative::FireOnWallInteraction(BonusWallBase* wall, bool isPla
                 PlayWallHighScoreParticle(wall);
             }
             if (player) player->CloseText();
+            ShowStopCue(wall);
             ScheduleBonusEnd();
             return true;
         }

@@ -7,6 +7,7 @@
 
 #include "bonus/stage/bonus_collaborators.h"
 #include "bonus/stage/bonus_manager.h"
+#include "bonus/stage/bonus_result_cue.h"
 #include "bonus/stage/bonus_save_data.h"
 #include "bonus/walls/bonus_wall_base.h"
 #include "platform/core/log.h"
@@ -304,6 +305,17 @@ int BonusTypeBase::PayWallMoney() {
 
 void BonusTypeBase::PlayWallHighScoreParticle(BonusWallBase* wall) {
     if (wall) wall->PlayHighScoreParticle();
+}
+
+void BonusTypeBase::ShowStopCue(BonusWallBase* wall) {
+    BonusStopResult result;
+    result.wallNumber = wall ? wall->WallNumber : 0;
+    result.wallsBroken = std::max(PassedWallCount - 1, 0);  // the count includes the stopping wall
+    const ScoreManager* score = TavloCore::Singleton::Get<ScoreManager>();
+    result.money = score ? score->LevelScore() : 0;
+    BonusResultCue* cue = GetComponent<BonusResultCue>();
+    if (!cue) cue = &gameObject().AddComponent<BonusResultCue>();
+    cue->Show(wall, result);
 }
 
 void BonusTypeBase::JobDoneOnEveryWall() {

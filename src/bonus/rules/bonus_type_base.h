@@ -173,6 +173,9 @@ protected:
     bool WallNumbersExhausted() const;
     // Plays the decided wall's high-score effects.
     void PlayWallHighScoreParticle(BonusWallBase* wall);
+    // Tells the player that `wall` stopped the ball: the walls broken and the level's money
+    // (BonusResultCue on this object, gone when the level-end screens open).
+    void ShowStopCue(BonusWallBase* wall);
     void ScheduleBonusEnd();
     // Pays round(income x MoneyPerWallAmount) to the score manager; answers the amount.
     int PayWallMoney();

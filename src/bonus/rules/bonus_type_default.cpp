@@ -102,6 +102,7 @@ bool BonusTypeDefault::FireOnWallInteraction(BonusWallBase* wall, bool isPlayerS
         if (player) player->StopAllMovement();
         if (SaveBestResult()) PlayWallHighScoreParticle(wall);
         if (player) player->CloseText();
+        ShowStopCue(wall);
         ScheduleBonusEnd();
         return true;
     }
