@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 #include <thread>
 
 #include <nlohmann/json.hpp>
@@ -189,6 +191,9 @@ int RunSimulation(const Options& options, const std::string& program) {
 
 int RunMerge(const Options& options) {
     ReportTable merged;
+    // Which slice each player of each variant came from: a player in two slices (a folder
+    // given twice, slices of overlapping runs) would be counted twice.
+    std::map<std::pair<std::string, std::string>, std::string> playedIn;
     for (const std::string& folder : options.simulation.merge) {
         const fs::path file = fs::path(folder) / "players.csv";
         std::ifstream in(file, std::ios::binary);
@@ -201,6 +206,16 @@ int RunMerge(const Options& options) {
         if (!slice.ReadCsv(in, error)) {
             Say(file.string() + ": " + error);
             return 2;
+        }
+        std::set<std::pair<std::string, std::string>> players;
+        for (size_t row = 0; row < slice.rows(); ++row) players.emplace(slice.Cell(row, "variant"), slice.Cell(row, "player"));
+        for (const auto& player : players) {
+            const auto [at, added] = playedIn.emplace(player, folder);
+            if (!added) {
+                Say("player " + player.second + " of variant " + player.first + " is in both " + at->second + " and " +
+                    folder + "; merge each slice of a study once");
+                return 2;
+            }
         }
         merged.Append(slice);
     }

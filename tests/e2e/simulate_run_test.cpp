@@ -222,6 +222,11 @@ TEST(Simulator, PlayerIsASingleRunAndMergedSlicesAreTheWholeStudy) {
     for (const char* file : {"players.csv", "summary.md", "summary_levels.csv", "summary_players.csv"}) {
         EXPECT_EQ(ReadAll(merged / file), ReadAll(whole / file)) << file;
     }
+    // A slice merged twice, or the whole study with one of its slices, would count players twice.
+    EXPECT_EQ(RunProgram({"--merge", whole.string(), merge[1], "--sim-out", (folder.path / "twice").string()},
+                         folder.path / "twice.log", &output),
+              2);
+    EXPECT_NE(output.find("merge each slice of a study once"), std::string::npos) << output;
 }
 
 }  // namespace
