@@ -267,7 +267,9 @@ private:
     std::map<const LevelRoadData*, float> _lengths;
 };
 
-LevelObjectPlacement ReadObject(const json& object, size_t index, const LevelData& level, RoadLengths& lengths) {
+// `entry` gives up its "values" member to the placement (the file's tree is dropped after reading).
+LevelObjectPlacement ReadObject(json& entry, size_t index, const LevelData& level, RoadLengths& lengths) {
+    const json& object = entry;
     std::string where = "objects[" + std::to_string(index) + "]";
     if (!object.is_object()) Fault(where, "must be an object");
     LevelObjectPlacement placement;
@@ -300,9 +302,9 @@ LevelObjectPlacement ReadObject(const json& object, size_t index, const LevelDat
         OptionalBoundedNumber(object, "side", 0.0, -Bounds::kMaxObjectOffset, Bounds::kMaxObjectOffset, where));
     placement.height = static_cast<float>(
         OptionalBoundedNumber(object, "height", 0.0, -Bounds::kMaxObjectOffset, Bounds::kMaxObjectOffset, where));
-    if (auto values = object.find("values"); values != object.end()) {
+    if (auto values = entry.find("values"); values != entry.end()) {
         if (!values->is_object()) Fault(where, "'values' must be an object");
-        placement.values = *values;
+        placement.values = std::move(*values);
     }
     if (kind->validator) {
         if (std::string reason = kind->validator(placement.values); !reason.empty()) Fault(where, reason);
@@ -310,7 +312,7 @@ LevelObjectPlacement ReadObject(const json& object, size_t index, const LevelDat
     return placement;
 }
 
-LevelData ReadLevel(const json& root, std::string levelName) {
+LevelData ReadLevel(json& root, std::string levelName) {
     RejectUnknownKeys(
         root, {"minPlayerLevel", "maxPlayerLevel", "bonusStage", "look", "mainRoad", "sideRoads", "objects"},
         "");
@@ -346,7 +348,8 @@ platform::StorageResult<LevelData> ParseLevelFile(std::string_view jsonText, std
     auto parsed = platform::ParseJsonObject(jsonText, sourceName);
     if (!parsed) return platform::StorageError{parsed.error()};
     try {
-        LevelData level = ReadLevel(parsed.value(), std::move(levelName));
+        json root = std::move(parsed).value();
+        LevelData level = ReadLevel(root, std::move(levelName));
         level.sourceName = std::string(sourceName);
         return level;
     } catch (const LevelFault& fault) {
