@@ -39,6 +39,7 @@
 #include "shell/game/game_manager.h"
 #include "shell/locator/singleton.h"
 #include "shell/locator/tavlo_object_helper.h"
+#include "shell/ui/ui_manager.h"
 
 namespace bouncefold_app {
 namespace {
@@ -244,8 +245,20 @@ int RunGame(const Options& given) {
             if (!options.screenshot.empty()) renderOptions.msaaSamples = 4;
             renderer = &runtime.AddSystem<platform::RenderSystem>(*window, renderOptions);
             if (auto* ui = platform::ui::UiSystem::Current()) renderer->SetUiDrawList(&ui->drawList());
-            if (!session.replayed())
-                window->OnFocusChanged.Subscribe([&runtime](bool focused) { runtime.NotifyFocus(focused); });
+            if (!session.replayed()) {
+                // Bot and screenshot runs stay as they were asked: no pause for the focus, no Escape.
+                const bool playerAtTheKeys = !autoplay && options.screenshot.empty();
+                window->OnFocusChanged.Subscribe([&runtime, playerAtTheKeys](bool focused) {
+                    runtime.NotifyFocus(focused);
+                    if (!playerAtTheKeys) return;
+                    if (auto* ui = runtime.scene().FindFirst<Game::UIManager>()) ui->PauseForFocus(focused);
+                });
+                if (playerAtTheKeys) {
+                    window->OnBackRequested.Subscribe([&runtime] {
+                        if (auto* ui = runtime.scene().FindFirst<Game::UIManager>()) ui->ToggleSettingsPanel();
+                    });
+                }
+            }
         }
         Game::Content::RegisterGameContent();
         if (options.mode == "race") {

@@ -200,6 +200,10 @@ bool Window::HandleShortcut(const void* sdlEvent) {
     if (event.type != SDL_KEYDOWN || event.key.repeat) return false;
     const SDL_Keycode key = event.key.keysym.sym;
     const bool alt = (event.key.keysym.mod & KMOD_ALT) != 0;
+    if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) {
+        OnBackRequested.Raise();
+        return true;
+    }
     if (key != SDLK_F11 && !(alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER))) return false;
     SetFullscreen(!_fullscreen);
     return true;

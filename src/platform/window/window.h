@@ -12,7 +12,8 @@
 // turns them into touches) and keeps quit, focus and size up to date.
 //
 // Desktop shortcuts handled here, before the events are passed on: F11 and Alt+Enter switch
-// between the window and desktop fullscreen (keyboard repeats ignored).
+// between the window and desktop fullscreen; Escape and a phone's back key raise
+// OnBackRequested (keyboard repeats ignored).
 //
 // A window destroyed from outside, or a broken connection to the X server, is a close
 // request too (X11ConnectionWatch): quitRequested() turns true and nothing more is drawn.
@@ -104,6 +105,7 @@ public:
     Event<glm::ivec2> OnResized;  // new size(), window coordinates
     Event<bool> OnFocusChanged;   // true when the window gained focus
     Event<> OnQuitRequested;
+    Event<> OnBackRequested;      // Escape or a phone's back key pressed (not repeats)
 
 private:
     Window() = default;

@@ -1,4 +1,6 @@
 #include "shell/ui/base_ui_manager.h"
+
+#include "presentation/settings/settings_manager.h"
 #include "util/saturating.h"
 
 #include "platform/core/errors.h"
@@ -93,6 +95,35 @@ void BaseUIManager::OpenSettings() {
     if (GameStateHandler* handler = GameStateHandler::Instance()) handler->ChangeGameState(GameState::Paused);
     OnAnotherUI.Raise();
     Show(settings, true);
+}
+
+void BaseUIManager::ToggleSettingsPanel() {
+    _settingsOpenedForFocus = false;
+    if (settingsPanelVisible()) {
+        CloseSettings();
+    } else if (settings && inGamePanelVisible() && !LevelLoadPending()) {
+        OpenSettings();
+    }
+}
+
+void BaseUIManager::PauseForFocus(bool focused) {
+    if (!focused) {
+        if (settings && !settingsPanelVisible() && inGamePanelVisible() && !LevelLoadPending()) {
+            OpenSettings();
+            _settingsOpenedForFocus = true;
+        }
+        return;
+    }
+    if (_settingsOpenedForFocus && settingsPanelVisible()) CloseSettings();
+    _settingsOpenedForFocus = false;
+}
+
+void BaseUIManager::CloseSettings() {
+    if (SettingsManager* manager = gameObject().scene().FindFirst<SettingsManager>()) {
+        manager->ExitButtonClicked();
+    } else {
+        Show(settings, false);
+    }
 }
 
 bool BaseUIManager::LevelLoadPending() const {

@@ -78,6 +78,13 @@ public:
     // settings panel. Otherwise: game state Paused (when there is a game-state handler),
     // raises OnAnotherUI, shows the settings panel.
     void OpenSettings();
+    // Escape (or a phone's back key): opens the settings panel over a level in play, or closes
+    // an open one as its close cross does. Does nothing while another screen holds the game.
+    void ToggleSettingsPanel();
+    // The window lost (false) or regained (true) the focus: a level in play pauses behind the
+    // settings panel, and on return the panel opened for the lost focus closes again (one the
+    // player opened stays).
+    void PauseForFocus(bool focused);
     // Both do nothing while the level flow has a load pending (a second press during the fade).
     // In random mode counts one more played random level in the record; sets IsLevelEnd;
     // leaves a single-play race for the main game; raises OnNextButtonClicked.
@@ -142,6 +149,9 @@ public:
 
 protected:
     static bool Shown(const platform::Ref<platform::GameObject>& object);
+    // Closes the open settings panel through its manager (the state before the pause returns).
+    void CloseSettings();
+    bool _settingsOpenedForFocus = false;
     static void Show(const platform::Ref<platform::GameObject>& object, bool visible);
     // Builds the default layout when the screens were not set up (see the header comment).
     void EnsureScreens();

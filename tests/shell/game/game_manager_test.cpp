@@ -8,6 +8,8 @@
 #include "shell/game/version_migration.h"
 #include "shell/level/level.h"
 #include "shell/save/local_disk_save_manager.h"
+#include "shell/state/game_state_handler.h"
+#include "shell/ui/ui_manager.h"
 
 namespace {
 using testing_support::GameSceneTest;
@@ -231,6 +233,47 @@ TEST(GameManagerStartUp, MissingLevelManagerStopsWithItsMessage) {
     }
     EXPECT_NE(runtime.scene().fatalError().find("Level Manager cannot be null"), std::string::npos);
     TavloCore::Singleton::RemoveAll();
+}
+
+}  // namespace
+
+
+namespace {
+using testing_support::GameSceneTest;
+
+TEST_F(GameSceneTest, EscapeOpensAndClosesTheSettingsPanelAndALostFocusPausesUntilItReturns) {
+    Game::GameManager& gm = StartGame();
+    runtime->StepFrames(3);
+    Game::GameStateHandler& states = *Game::GameStateHandler::Instance();
+    const Game::GameState before = states.CurrentState();
+    ASSERT_NE(before, Game::GameState::Paused);
+    Game::UIManager& ui = *gm.UIManager;
+
+    ui.ToggleSettingsPanel();  // Escape
+    runtime->StepFrames(1);
+    EXPECT_TRUE(ui.settingsPanelVisible());
+    EXPECT_EQ(states.CurrentState(), Game::GameState::Paused);
+    ui.ToggleSettingsPanel();  // Escape again
+    runtime->StepFrames(1);
+    EXPECT_FALSE(ui.settingsPanelVisible());
+    EXPECT_EQ(states.CurrentState(), before);
+
+    ui.PauseForFocus(false);
+    runtime->StepFrames(1);
+    EXPECT_TRUE(ui.settingsPanelVisible());
+    EXPECT_EQ(states.CurrentState(), Game::GameState::Paused);
+    ui.PauseForFocus(true);
+    runtime->StepFrames(1);
+    EXPECT_FALSE(ui.settingsPanelVisible()) << "opened for the lost focus: closed on return";
+    EXPECT_EQ(states.CurrentState(), before);
+
+    // A panel the player opened stays open across a lost focus.
+    ui.ToggleSettingsPanel();
+    ui.PauseForFocus(false);
+    ui.PauseForFocus(true);
+    runtime->StepFrames(1);
+    EXPECT_TRUE(ui.settingsPanelVisible());
+    EXPECT_EQ(states.CurrentState(), Game::GameState::Paused);
 }
 
 }  // namespace
