@@ -10,6 +10,7 @@
 #include "platform/scene/scene.h"
 #include "platform/scene/templates.h"
 #include "player/ball_locomotion.h"
+#include "player/blob_shadow.h"
 #include "player/ball_manager.h"
 #include "player/ball_scale_handler.h"
 #include "player/player_manager.h"
@@ -33,6 +34,20 @@ platform::GameObject& AddSphereVisual(platform::Scene& scene, platform::Transfor
     object.AddComponent<platform::MeshRenderer>(
         UnitSphereMesh(), std::vector<platform::MaterialRef>{platform::MakeMaterial(name, color)});
     return object;
+}
+
+const platform::MeshRef& ShadowDiscMesh() {
+    static const platform::MeshRef mesh =
+        platform::Share(platform::MakeCylinder(1.0f, 0.01f, 24, platform::MeshShading::Flat));
+    return mesh;
+}
+
+void AddBlobShadow(platform::Scene& scene, platform::Transform& ball, platform::Transform& visual) {
+    platform::GameObject& object = scene.CreateGameObject("BlobShadow", &ball);
+    object.AddComponent<platform::MeshRenderer>(
+        ShadowDiscMesh(),
+        std::vector<platform::MaterialRef>{platform::MakeMaterial("BlobShadow", glm::vec4(0.05f, 0.05f, 0.12f, 0.32f))});
+    object.AddComponent<BlobShadow>().visual = &visual;
 }
 
 platform::TextLabel& AddNumberLabel(platform::Scene& scene, platform::Transform& anchor) {
@@ -103,6 +118,7 @@ RollingBallParts BuildRollingBall(platform::Scene& scene, platform::Transform& r
     parts.visual = &visual;
     platform::GameObject& labelAnchor = scene.CreateGameObject("LabelAnchor", &ball.transform());
     parts.label = &AddNumberLabel(scene, labelAnchor.transform());
+    AddBlobShadow(scene, ball.transform(), visual.transform());
 
     auto& locomotion = ball.AddComponent<BallLocomotion>();
     locomotion.SetTargetTransform(&visual.transform());
