@@ -136,6 +136,8 @@ platform::GameObject& BuildBreakable(platform::Scene& scene, platform::Transform
         AddShape(scene, root.transform(), "MoneySign", UnitCylinder(), kGold,
                  glm::vec3(0.0f, BonusBreakable::kMoneySignHeight, 0.0f), glm::vec3(0.6f, 0.08f, 0.6f));
     sign.transform().SetLocalEulerAngles(glm::vec3(90.0f, 0.0f, 0.0f));
+    // The coin faces the camera, away from the light: a glow of its own keeps it gold, not olive.
+    sign.sharedMaterial(0)->emission = glm::vec3(kGold) * 0.45f;
     piece.moneyObject = &sign.gameObject();
     auto& clearance = root.AddComponent<PieceViewClearance>();
     clearance.block = &block;
