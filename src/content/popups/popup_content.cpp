@@ -71,15 +71,15 @@ OfferCard& BuildOfferCard(platform::Transform& parent) {
     auto& root = W::Element(parent, "OfferCard", ElementLayout::Stretch());
     auto& card = root.gameObject().AddComponent<OfferCard>();
     platform::Transform& t = root.transform();
-    auto& picture = W::Circle(t, "OfferImage", W::kTop, {0.0f, -40.0f}, 260.0f, Style::kGold);
+    auto& picture = W::Circle(t, "OfferImage", W::kTop, {0.0f, -150.0f}, 220.0f, Style::kGold);
     card.offerImage.Reset(&picture);
-    card.offerNameTextField.Reset(&W::Label(t, "OfferName", W::At(W::kTop, {0.0f, -320.0f}, {820.0f, 90.0f}), "", 64,
+    card.offerNameTextField.Reset(&W::Label(t, "OfferName", W::At(W::kTop, {0.0f, -290.0f}, {820.0f, 90.0f}), "", 64,
                                             Style::kInk));
-    auto& duration = W::Label(t, "OfferDuration", W::At(W::kTop, {0.0f, -410.0f}, {820.0f, 60.0f}), "", 46,
+    auto& duration = W::Label(t, "OfferDuration", W::At(W::kTop, {0.0f, -385.0f}, {820.0f, 60.0f}), "", 46,
                               Style::kMutedInk);
     duration.gameObject().SetActive(false);
     card.offerDurationTextField.Reset(&duration);
-    card.descriptionTextField.Reset(&W::Label(t, "Description", W::At(W::kTop, {0.0f, -480.0f}, {820.0f, 120.0f}), "",
+    card.descriptionTextField.Reset(&W::Label(t, "Description", W::At(W::kTop, {0.0f, -450.0f}, {820.0f, 120.0f}), "",
                                               Style::kBodyTextSize, Style::kMutedInk));
     card.rewardedButton.Reset(
         &CardButton(t, PopupButtonNames::kRewarded, "\u25B6 AD", 40.0f, Style::kGreen, Style::kGreenLip));
@@ -96,8 +96,8 @@ PopupTemplate CentredOfferTemplate(PopupType type) {
     return [type](platform::Transform& parent) -> PopupBase& {
         auto& popup = PopupFrame<SpecialOfferPopup>(parent, type, kPanelSize);
         platform::Transform& panel = popup.midGroundImage->transform();
-        auto& title = W::Label(panel, "Title", W::At(W::kTop, {0.0f, -60.0f}, {700.0f, 110.0f}), "", Style::kTitleSize,
-                               Style::kInk);
+        auto& title = W::Label(panel, "Title", W::At(W::kTop, {0.0f, -60.0f}, {640.0f, 110.0f}), "SPECIAL OFFER",
+                               72, Style::kInk);
         popup.titleTextField.Reset(&title);
         auto& body = W::Element(panel, "CardRoot", W::At(W::kTop, {0.0f, -190.0f}, {kPanelSize.x, kPanelSize.y - 230.0f}));
         popup.spawnRoot.Reset(&body.gameObject());
@@ -108,9 +108,10 @@ PopupTemplate CentredOfferTemplate(PopupType type) {
 }
 
 PopupBase& BuildMiniOffer(platform::Transform& parent) {
-    // A corner card above the start panel, no dim: the level's first touch still starts the run.
+    // A card on the left, under the settings buttons and clear of the money counter and the
+    // start panel; no dim: the level's first touch still starts the run.
     auto& root = W::Element(parent, std::string(PopupTypeName(PopupType::MiniOffer)),
-                            W::At({1.0f, 1.0f}, {-30.0f, -300.0f}, {420.0f, 420.0f}));
+                            W::At({0.0f, 1.0f}, {30.0f, -340.0f}, {400.0f, 420.0f}));
     auto& popup = root.gameObject().AddComponent<MiniOfferPopup>();
     popup.popupType = PopupType::MiniOffer;
     popup.openingDuration = 0.3f;
@@ -147,7 +148,7 @@ PopupBase& BuildOfferChoice(platform::Transform& parent) {
     auto& popup = PopupFrame<OfferChoicePopup>(parent, PopupType::OfferChoice, {920.0f, 900.0f});
     popup.isPersistent = true;
     platform::Transform& panel = popup.midGroundImage->transform();
-    W::Label(panel, "Title", W::At(W::kTop, {0.0f, -60.0f}, {700.0f, 110.0f}), "UPGRADES", Style::kTitleSize, Style::kInk);
+    W::Label(panel, "Title", W::At(W::kTop, {0.0f, -60.0f}, {640.0f, 110.0f}), "UPGRADES", 72, Style::kInk);
     popup.buttonList.emplace_back(&BuildUpgradeButton(panel, StartTypes::Shield, "UpgradeShield", "SHIELD",
                                                       W::At(W::kBottom, {-215.0f, 120.0f}, {400.0f, 215.0f}),
                                                       Style::kOrange, Style::kOrangeLip));
@@ -174,8 +175,8 @@ PopupBase& BuildCooldown(platform::Transform& parent) {
 std::vector<GenericOfferBundle> AuthoredBundles() {
     return {
         {GenericOfferTypes::StartWithScore, "HEAD START", "", "Start the next run at level "},
-        {GenericOfferTypes::StartUpgradeLevel, "LEVEL BOOST", "", " start levels for free"},
-        {GenericOfferTypes::StartUpgradeIncome, "INCOME BOOST", "", " income levels for free"},
+        {GenericOfferTypes::StartUpgradeLevel, "LEVEL BOOST", "", " start levels"},
+        {GenericOfferTypes::StartUpgradeIncome, "INCOME BOOST", "", " income levels"},
         {GenericOfferTypes::EndUpgradeShield, "SHIELD BOOST", "", " shield levels"},
         {GenericOfferTypes::EndUpgradePower, "POWER BOOST", "", " power levels"},
         {GenericOfferTypes::BonusFinished, "DOUBLE IT", "", "Multiply this level's money: "},

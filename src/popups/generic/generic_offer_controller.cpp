@@ -108,7 +108,6 @@ SpecialOfferPopup* GenericOfferController::Open(GenericOfferTypes type, bool cen
     SpecialOfferPopup* popup = centered3 ? popups->OpenOfferPopupCentered3(offer) : popups->OpenOfferPopupCentered2(offer);
     if (!popup) return nullptr;
     popup->SetReportName(std::string(GenericOfferTypeName(type)));
-    popup->ChangeTitle(bundle->offerName);
     popup->ChangeDescription(description);
     if (OfferCard* card = popup->CurrentCard()) card->ChangeDescription(description);
     return popup;
@@ -294,7 +293,7 @@ bool GenericOfferController::OpenCostumeOffer(ICostumePreviewTrigger* trigger, s
     SpecialOfferPopup* popup = popups->OpenOfferPopupCentered(offer);
     if (!popup) return false;
     popup->SetReportName("CosmeticOffer");
-    popup->ChangeTitle(data->storeName);
+    popup->ChangeTitle("NEW ITEM");
     if (OfferCard* card = popup->CurrentCard()) card->ChangeDescription(data->storeDescription);
     popup->OnClosedOnce(std::move(onClosed));
     return true;
