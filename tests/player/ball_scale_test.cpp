@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/physics/sphere_collider.h"
+#include "player/blob_shadow.h"
 #include "player/player_scene.h"
 
 namespace {
@@ -49,6 +50,20 @@ TEST_F(BallScaleTest, SizeAndLabelHeightFollowTheNumberLevel) {
     level->maxPlayerLevel = 50;
     player.SetNumberLevel(1);
     EXPECT_NEAR(LabelHeight(), 1.75f, 1e-6f);
+}
+
+TEST_F(BallScaleTest, TheBlobShadowLiesOnTheRoadAndGrowsWithTheBall) {
+    Game::PlayerManager& player = StartLevel();
+    Game::BlobShadow* shadow = Ball().gameObject().GetComponentInChildren<Game::BlobShadow>();
+    ASSERT_NE(shadow, nullptr);
+    for (int numberLevel : {1, 50}) {
+        player.SetNumberLevel(numberLevel);
+        runtime->StepFrames(1);
+        EXPECT_NEAR(shadow->transform().localScale().x,
+                    Scale().CurrentScaleAmount() * Game::BlobShadow::kRadiusOverBall, 1e-5f);
+        EXPECT_NEAR(shadow->transform().localPosition().y, Game::BlobShadow::kLift, 1e-6f)
+            << "on the road, not lifted with the ball's size";
+    }
 }
 
 TEST_F(BallScaleTest, ScaleChangesAreAnnouncedAndRemoteLimitsApply) {
