@@ -290,6 +290,26 @@ TEST_F(RenderSceneTest, ALabelCoveredByANearerOneFadesSoTheNearerStaysLegible) {
     EXPECT_LT(plateSky(), 0.15f);
 }
 
+TEST_F(RenderSceneTest, ALabelAtTheScreensEdgeIsKeptWhole) {
+    UseBlueSky();
+    AddCamera({0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f});
+    // An object just inside the left edge: its wide plate would reach past it.
+    GameObject& labelObject = runtime->scene().CreateGameObject("Label");
+    labelObject.transform().SetPosition({-1.9f, 0.0f, 6.0f});
+    TextLabel& label = labelObject.AddComponent<TextLabel>("L.38");
+    label.showPlate = true;
+    label.plateColor = {0.0f, 0.9f, 0.0f, 1.0f};
+    label.fontSize = 1.0f;
+    runtime->StepFrames(1);
+    const TextureImage frame = Frame();
+    int firstGreen = -1;
+    for (int x = 0; x < frame.width && firstGreen < 0; ++x) {
+        const glm::vec3 pixel = PixelAt(frame, x, frame.height / 2 + 12);
+        if (pixel.g > 0.6f && pixel.b < 0.3f) firstGreen = x;
+    }
+    EXPECT_GT(firstGreen, 0) << "the plate starts inside the frame";
+}
+
 TEST_F(RenderSceneTest, SteadyTextRasterisesNothing) {
     AddCamera({0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f});
     GameObject& labelObject = runtime->scene().CreateGameObject("Label");

@@ -84,9 +84,19 @@ bool LabelPass::Measure(const FrameView& view, Item& item) {
     glm::vec2 half = 0.5f * glm::vec2(layout->block.width, layout->block.height) * unitsPerAtlasPixel;
     if (label.showPlate) half += label.platePadding * item.emHeight;
     const glm::vec4 clip = view.viewProjection * glm::vec4(item.position, 1.0f);
-    const glm::vec2 centre =
+    glm::vec2 centre =
         (0.5f * glm::vec2(clip) / std::max(clip.w, 1e-6f) + 0.5f) * glm::vec2(view.framePixels);
     const glm::vec2 halfPixels = half * pixelsPerUnit;
+    // A label whose object is on screen is kept whole: one reaching past the left or right edge
+    // slides back inside (an enemy's plate beside the screen's edge reads "L.38", not "..38").
+    const float width = static_cast<float>(view.framePixels.x);
+    const float margin = 0.02f * width;
+    if (centre.x >= 0.0f && centre.x <= width && 2.0f * (halfPixels.x + margin) < width) {
+        const float shift = std::max(halfPixels.x + margin - centre.x, 0.0f) -
+                            std::max(centre.x + halfPixels.x + margin - width, 0.0f);
+        centre.x += shift;
+        item.position += view.cameraRight * (shift / pixelsPerUnit);
+    }
     item.screenMin = centre - halfPixels;
     item.screenMax = centre + halfPixels;
     return true;

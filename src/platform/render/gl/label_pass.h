@@ -6,7 +6,8 @@
 // Labels are drawn far to near, so a nearer one covers a farther one. Where a nearer label
 // (of another object: a plate and the text on it share a parent) covers part of a farther
 // one on screen, the farther one fades to kCoveredOpacity so the nearer stays legible; the
-// fade eases over a few frames as labels pass each other.
+// fade eases over a few frames as labels pass each other. A label whose object is on screen
+// but that would reach past the left or right edge slides back inside it, so it reads whole.
 
 #include <span>
 #include <string>
