@@ -102,6 +102,8 @@ TEST_F(CooldownTest, AGameTimeStoppedHoldsTheCooldown) {
     auto chronometer = std::make_shared<Game::Chronometer>(*manager, 3.0f);
     Game::CooldownPopupBase* popup = manager->OpenCooldownPopup(&target, chronometer);
     ASSERT_NE(popup, nullptr);
+    int closed = 0;
+    popup->OnClosed.Subscribe([&] { ++closed; });
     runtime.StepFrames(5, 0.1);
     const std::string shown = popup->counterTextField->text();
     runtime.clock().SetTimeScale(0.0f);  // an advertisement stops game time
@@ -110,7 +112,9 @@ TEST_F(CooldownTest, AGameTimeStoppedHoldsTheCooldown) {
     EXPECT_TRUE(popup->IsOpen());
     runtime.clock().SetTimeScale(1.0f);
     runtime.StepFrames(40, 0.1);
-    EXPECT_FALSE(popup->IsOpen());
+    // Closed and destroyed: only what it said and the manager's list can be looked at now.
+    EXPECT_EQ(closed, 1);
+    EXPECT_TRUE(manager->OpenPopups().empty());
 }
 
 }  // namespace
