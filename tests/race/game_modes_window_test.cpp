@@ -20,49 +20,18 @@
 #include "race/modes/game_mode_ui.h"
 #include "remote/publisher_extension.h"
 #include "shell/game/game_manager.h"
-#include "shell/game/game_test_fixture.h"
+#include "shell/game/game_window_test_fixture.h"
 
 namespace {
 
-class GameModesWindowTest : public testing_support::GameSceneTest {
+class GameModesWindowTest : public testing_support::GameSceneWindowTest {
 protected:
-    void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        GameSceneTest::SetUp();
-        platform::WindowOptions options;
-        options.size = {540, 960};
-        options.hidden = true;
-        options.vsync = false;
-        platform::WindowOpenResult opened = platform::Window::TryOpen(options);
-        if (!opened) GTEST_SKIP() << "no GL context: " << opened.error;
-        window = std::move(opened.window);
-    }
-    void TearDown() override {
-        runtime.reset();
-        GameSceneTest::TearDown();
-    }
-    Game::GameManager& StartInWindow() {
-        runtime = std::make_unique<platform::Runtime>();
-        Game::Content::InstallGameSystems(*runtime);
-        renderer = &runtime->AddSystem<platform::RenderSystem>(*window, platform::RenderSystemOptions{1});
-        if (auto* ui = platform::ui::UiSystem::Current()) renderer->SetUiDrawList(&ui->drawList());
-        runtime->sceneLoader().LoadSceneNow(Game::Content::kGameSceneName);
-        return *runtime->scene().FindFirst<Game::GameManager>();
-    }
-    // The frame as drawn now, also saved as `name`.png beside the test's temporary files.
-    platform::TextureImage Shot(const char* name) {
-        platform::TextureImage image;
-        EXPECT_TRUE(renderer->CaptureFrame(image));
-        EXPECT_TRUE(renderer->SaveScreenshot(std::filesystem::path(testing::TempDir()) / (std::string(name) + ".png")));
-        return image;
-    }
+    GameModesWindowTest() : GameSceneWindowTest({540, 960}) {}
     static bool Differ(const platform::TextureImage& a, const platform::TextureImage& b) {
         return a.width == b.width && a.height == b.height && a.rgba != b.rgba;
     }
     const std::string& ActiveScene() { return runtime->sceneLoader().activeSceneName(); }
 
-    std::unique_ptr<platform::Window> window;
-    platform::RenderSystem* renderer = nullptr;
 };
 
 TEST_F(GameModesWindowTest, TheRaceAndTheMainGameAreDrawnAfterEachSwitch) {

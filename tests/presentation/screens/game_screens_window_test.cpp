@@ -22,38 +22,13 @@
 #include "platform/window/window.h"
 #include "presentation/effects/fader.h"
 #include "shell/game/game_manager.h"
-#include "shell/game/game_test_fixture.h"
+#include "shell/game/game_window_test_fixture.h"
 
 namespace {
 
-class GameScreensWindowTest : public testing_support::GameSceneTest {
+class GameScreensWindowTest : public testing_support::GameSceneWindowTest {
 protected:
-    void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        GameSceneTest::SetUp();
-        platform::WindowOptions options;
-        options.size = {270, 480};
-        options.hidden = true;
-        options.vsync = false;
-        platform::WindowOpenResult opened = platform::Window::TryOpen(options);
-        if (!opened) GTEST_SKIP() << "no GL context: " << opened.error;
-        window = std::move(opened.window);
-    }
-    void TearDown() override {
-        runtime.reset();
-        GameSceneTest::TearDown();
-    }
-    Game::GameManager& StartInWindow() {
-        runtime = std::make_unique<platform::Runtime>();
-        Game::Content::InstallGameSystems(*runtime);
-        renderer = &runtime->AddSystem<platform::RenderSystem>(*window, platform::RenderSystemOptions{1});
-        if (auto* ui = platform::ui::UiSystem::Current()) {
-            ui->SetScreenSize(glm::vec2(window->size()));
-            renderer->SetUiDrawList(&ui->drawList());
-        }
-        runtime->sceneLoader().LoadSceneNow(Game::Content::kGameSceneName);
-        return *runtime->scene().FindFirst<Game::GameManager>();
-    }
+    GameScreensWindowTest() : GameSceneWindowTest({270, 480}) {}
     // A big bright label with a plate straight ahead of the camera, behind whatever UI covers
     // the middle of the screen.
     void PutLabelBehindTheMiddle() {
@@ -71,12 +46,6 @@ protected:
     }
     void ShowWorldLabels(bool shown) {
         for (platform::TextLabel* label : runtime->scene().FindAll<platform::TextLabel>()) label->SetEnabled(shown);
-    }
-    platform::TextureImage Shot(const std::string& name) {
-        platform::TextureImage image;
-        EXPECT_TRUE(renderer->CaptureFrame(image));
-        EXPECT_TRUE(renderer->SaveScreenshot(std::filesystem::path(testing::TempDir()) / (name + ".png")));
-        return image;
     }
     // Pixels of `rect` (screen units, origin bottom-left; inset past the rounded corners) that
     // differ between the two frames.
@@ -126,8 +95,6 @@ protected:
         ShowWorldLabels(true);
     }
 
-    std::unique_ptr<platform::Window> window;
-    platform::RenderSystem* renderer = nullptr;
 };
 
 TEST_F(GameScreensWindowTest, WinAndFailCardsCoverEveryWorldLabelBehindThem) {

@@ -1,0 +1,71 @@
+#pragma once
+// Fixture for game-scene tests drawn in a window (an offscreen GL context, hidden): the game
+// scene started with a renderer, and frames captured and saved beside the test's temporary
+// files. Skipped where no GL context can be made.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "content/scenes/game_scene.h"
+#include "content/scenes/game_systems.h"
+#include "platform/render/render_system.h"
+#include "platform/render/texture_library.h"
+#include "platform/ui/ui_system.h"
+#include "platform/window/window.h"
+#include "shell/game/game_manager.h"
+#include "shell/game/game_test_fixture.h"
+
+namespace testing_support {
+
+class GameSceneWindowTest : public GameSceneTest {
+protected:
+    // `windowSize` in window units.
+    explicit GameSceneWindowTest(glm::ivec2 windowSize) : _windowSize(windowSize) {}
+
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        GameSceneTest::SetUp();
+        platform::WindowOptions options;
+        options.size = _windowSize;
+        options.hidden = true;
+        options.vsync = false;
+        platform::WindowOpenResult opened = platform::Window::TryOpen(options);
+        if (!opened) GTEST_SKIP() << "no GL context: " << opened.error;
+        window = std::move(opened.window);
+    }
+    void TearDown() override {
+        runtime.reset();
+        GameSceneTest::TearDown();
+    }
+    // A new runtime drawing into the window, with the game scene loaded.
+    Game::GameManager& StartInWindow() {
+        runtime = std::make_unique<platform::Runtime>();
+        Game::Content::InstallGameSystems(*runtime);
+        renderer = &runtime->AddSystem<platform::RenderSystem>(*window, platform::RenderSystemOptions{1});
+        if (auto* ui = platform::ui::UiSystem::Current()) {
+            ui->SetScreenSize(glm::vec2(window->size()));
+            renderer->SetUiDrawList(&ui->drawList());
+        }
+        runtime->sceneLoader().LoadSceneNow(Game::Content::kGameSceneName);
+        return *runtime->scene().FindFirst<Game::GameManager>();
+    }
+    // The frame as drawn now, also saved as `name`.png beside the test's temporary files.
+    platform::TextureImage Shot(const std::string& name) {
+        platform::TextureImage image;
+        EXPECT_TRUE(renderer->CaptureFrame(image));
+        EXPECT_TRUE(renderer->SaveScreenshot(std::filesystem::path(testing::TempDir()) / (name + ".png")));
+        return image;
+    }
+
+    std::unique_ptr<platform::Window> window;
+    platform::RenderSystem* renderer = nullptr;
+
+private:
+    glm::ivec2 _windowSize;
+};
+
+}  // namespace testing_support
