@@ -195,18 +195,16 @@ void Window::PumpEvents() {
     RequestCloseIfLost();  // an X error during the polling
 }
 
-bool Window::HandleShortcut(const void* sdlEvent) {
+void Window::HandleShortcut(const void* sdlEvent) {
     const auto& event = *static_cast<const SDL_Event*>(sdlEvent);
-    if (event.type != SDL_KEYDOWN || event.key.repeat) return false;
+    if (event.type != SDL_KEYDOWN || event.key.repeat) return;
     const SDL_Keycode key = event.key.keysym.sym;
     const bool alt = (event.key.keysym.mod & KMOD_ALT) != 0;
     if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) {
         OnBackRequested.Raise();
-        return true;
+    } else if (key == SDLK_F11 || (alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER))) {
+        SetFullscreen(!_fullscreen);
     }
-    if (key != SDLK_F11 && !(alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER))) return false;
-    SetFullscreen(!_fullscreen);
-    return true;
 }
 
 void Window::SetFullscreen(bool fullscreen) {

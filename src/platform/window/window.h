@@ -111,8 +111,8 @@ private:
     Window() = default;
     void RefreshSize();
     void RememberWindowedPlace();
-    // True when `event` (an SDL_Event) was a fullscreen shortcut, which it then applies.
-    bool HandleShortcut(const void* event);
+    // Applies the desktop shortcuts (fullscreen, back) of `event`, an SDL_Event.
+    void HandleShortcut(const void* event);
 
     // True once the window or its display is gone (destroyed or disconnected from outside).
     bool Lost() const;
