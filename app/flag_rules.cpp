@@ -4,6 +4,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "platform/core/decimal_text.h"
+
 namespace bouncefold_app {
 namespace {
 
@@ -50,11 +52,8 @@ std::optional<uint64_t> ParseSeed(std::string_view text) {
 
 std::optional<double> ParseUnitNumber(std::string_view text) {
     if (text.empty() || !(text[0] == '.' || (text[0] >= '0' && text[0] <= '9'))) return std::nullopt;
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size() || !(value >= 0.0 && value <= 1.0)) {
-        return std::nullopt;
-    }
+    const std::optional<double> value = platform::ParseDecimal(text);
+    if (!value || !(*value >= 0.0 && *value <= 1.0)) return std::nullopt;
     return value;
 }
 

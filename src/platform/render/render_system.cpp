@@ -1,6 +1,6 @@
 #include "platform/render/render_system.h"
 
-#include <epoxy/gl.h>
+#include "platform/render/gl/gl_api.h"
 #include <stb_image_write.h>
 
 #include <system_error>

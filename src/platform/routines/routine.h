@@ -16,7 +16,7 @@
 // Every timed wait lasts at least until the next frame. A routine owned by a component
 // stops when the component is disabled or destroyed.
 
-#include <coroutine>
+#include "platform/routines/coroutine_support.h"
 #include <exception>
 #include <functional>
 #include <utility>
@@ -41,20 +41,20 @@ struct WaitWhile {
 namespace detail {
 struct RoutineTask;
 enum class WaitKind { None, Frame, ScaledSeconds, RealSeconds, Until, EndOfFrame };
-void SetTaskWait(RoutineTask* task, std::coroutine_handle<> leaf, WaitKind kind, double seconds,
+void SetTaskWait(RoutineTask* task, co::coroutine_handle<> leaf, WaitKind kind, double seconds,
                  std::function<bool()> predicate);
-void SetTaskLeaf(RoutineTask* task, std::coroutine_handle<> leaf);
+void SetTaskLeaf(RoutineTask* task, co::coroutine_handle<> leaf);
 void MarkTaskFinished(RoutineTask* task);
 }  // namespace detail
 
 class [[nodiscard]] Routine {
 public:
     struct promise_type;
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = co::coroutine_handle<promise_type>;
 
     struct FinalAwaiter {
         bool await_ready() noexcept { return false; }
-        std::coroutine_handle<> await_suspend(Handle h) noexcept;
+        co::coroutine_handle<> await_suspend(Handle h) noexcept;
         void await_resume() noexcept {}
     };
 
@@ -74,7 +74,7 @@ public:
     struct ChildAwaiter {
         Handle child;
         bool await_ready() const noexcept { return !child || child.done(); }
-        std::coroutine_handle<> await_suspend(Handle parent) {
+        co::coroutine_handle<> await_suspend(Handle parent) {
             child.promise().task = parent.promise().task;
             child.promise().continuation = parent;
             detail::SetTaskLeaf(parent.promise().task, child);
@@ -87,11 +87,11 @@ public:
 
     struct promise_type {
         detail::RoutineTask* task = nullptr;
-        std::coroutine_handle<> continuation;
+        co::coroutine_handle<> continuation;
         std::exception_ptr error;
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
+        co::suspend_always initial_suspend() noexcept { return {}; }
         FinalAwaiter final_suspend() noexcept { return {}; }
         void return_void() noexcept {}
         void unhandled_exception() noexcept { error = std::current_exception(); }
@@ -143,14 +143,14 @@ private:
     Handle _handle;
 };
 
-inline std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) noexcept {
+inline co::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) noexcept {
     auto& promise = h.promise();
     if (promise.continuation) {
         detail::SetTaskLeaf(promise.task, promise.continuation);
         return promise.continuation;
     }
     detail::MarkTaskFinished(promise.task);
-    return std::noop_coroutine();
+    return co::noop_coroutine();
 }
 
 // A routine that waits `seconds` (scaled, or unscaled when `realtime`) and then calls `call`.

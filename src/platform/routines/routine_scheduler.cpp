@@ -12,7 +12,7 @@ namespace detail {
 struct RoutineTask {
     RoutineId id = 0;
     Routine::Handle root;
-    std::coroutine_handle<> leaf;
+    co::coroutine_handle<> leaf;
     WaitKind wait = WaitKind::None;
     double wakeTime = 0.0;
     int64_t wakeFrame = 0;
@@ -24,7 +24,7 @@ struct RoutineTask {
     bool running = false;
 };
 
-void SetTaskWait(RoutineTask* task, std::coroutine_handle<> leaf, WaitKind kind, double seconds,
+void SetTaskWait(RoutineTask* task, co::coroutine_handle<> leaf, WaitKind kind, double seconds,
                  std::function<bool()> predicate) {
     const Clock& clock = *Clock::Current();
     task->leaf = leaf;
@@ -36,7 +36,7 @@ void SetTaskWait(RoutineTask* task, std::coroutine_handle<> leaf, WaitKind kind,
     if (kind == WaitKind::EndOfFrame) task->wakeFrame = clock.frameCount();
 }
 
-void SetTaskLeaf(RoutineTask* task, std::coroutine_handle<> leaf) { task->leaf = leaf; }
+void SetTaskLeaf(RoutineTask* task, co::coroutine_handle<> leaf) { task->leaf = leaf; }
 
 void MarkTaskFinished(RoutineTask* task) { task->finished = true; }
 

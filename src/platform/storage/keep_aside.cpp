@@ -1,6 +1,7 @@
 #include "platform/storage/keep_aside.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <stdio.h>
 #include <unistd.h>
 
@@ -18,12 +19,22 @@ constexpr int kMaxKeptVersions = 10000;
 // Renames `from` to `to` only if `to` does not exist; returns 0 or an errno value (EEXIST when
 // the name is taken).
 int RenameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {
+#ifdef __EMSCRIPTEN__
+    // The browser's file system has neither RENAME_NOREPLACE nor hard links; only this page's
+    // one thread writes the data folder, so a look before the rename cannot race.
+    struct stat existing;
+    if (::lstat(to.c_str(), &existing) == 0) return EEXIST;
+    if (errno != ENOENT) return errno;
+    if (::rename(from.c_str(), to.c_str()) != 0) return errno;
+    return 0;
+#else
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
     if (errno != EINVAL && errno != ENOSYS) return errno;
     // File systems without RENAME_NOREPLACE: a hard link also refuses an existing name.
     if (::link(from.c_str(), to.c_str()) != 0) return errno;
     if (::unlink(from.c_str()) != 0) return errno;
     return 0;
+#endif
 }
 
 }  // namespace

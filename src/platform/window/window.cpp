@@ -2,7 +2,7 @@
 
 #define SDL_MAIN_HANDLED
 #include <SDL.h>
-#include <epoxy/gl.h>
+#include "platform/render/gl/gl_api.h"
 
 #include <algorithm>
 #include <cmath>
@@ -57,12 +57,19 @@ void SetIcon(SDL_Window* window) {
     SDL_FreeSurface(surface);
 }
 
-void RequestCoreContext() {
+// OpenGL 3.3 core on the desktop; OpenGL ES 3.0 (WebGL 2) in the browser.
+void RequestContext() {
     SDL_GL_ResetAttributes();
+#ifdef __EMSCRIPTEN__
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+#else
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_FORWARD_COMPATIBLE_FLAG);
+#endif
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
@@ -86,7 +93,7 @@ WindowOpenResult Window::TryOpen(const WindowOptions& options) {
         result.error = SdlError("no video device");
         return result;
     }
-    RequestCoreContext();
+    RequestContext();
 
     std::unique_ptr<Window> window(new Window());
     const char* driver = SDL_GetCurrentVideoDriver();
@@ -108,11 +115,13 @@ WindowOpenResult Window::TryOpen(const WindowOptions& options) {
         result.error = SdlError("cannot create an OpenGL 3.3 core context");
         return result;  // the window's destructor releases the window and the subsystem
     }
+#ifndef __EMSCRIPTEN__
     if (!epoxy_is_desktop_gl() || epoxy_gl_version() < 33) {
         result.error =
             "OpenGL 3.3 core is not available (got version " + std::to_string(epoxy_gl_version()) + ")";
         return result;
     }
+#endif
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     window->_rendererName = renderer ? renderer : "unknown";
     if (options.vsync) {

@@ -1,7 +1,8 @@
 #pragma once
 // Window: the program's one SDL window with its OpenGL 3.3 core context.
 //
-// TryOpen creates the window, the context (through libepoxy) and sets the swap interval.
+// TryOpen creates the window, the GL context (3.3 core through libepoxy; ES 3.0 in the browser)
+// and sets the swap interval.
 // It never throws: when there is no video device, no GL 3.3 core context or any other
 // failure it returns the reason and leaves SDL's video subsystem as it found it, so the
 // program can run headless instead. Works on a desktop display and with

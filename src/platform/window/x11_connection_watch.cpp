@@ -1,5 +1,18 @@
 #include "platform/window/x11_connection_watch.h"
 
+#ifdef __EMSCRIPTEN__
+
+// A browser page has no X server: nothing to watch.
+namespace platform {
+std::unique_ptr<X11ConnectionWatch> X11ConnectionWatch::Watch(void*) { return nullptr; }
+X11ConnectionWatch::~X11ConnectionWatch() = default;
+bool X11ConnectionWatch::lost() const { return false; }
+bool X11ConnectionWatch::connectionBroken() const { return false; }
+void X11ConnectionWatch::Settle() const {}
+}  // namespace platform
+
+#else
+
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
@@ -103,3 +116,5 @@ void X11ConnectionWatch::Settle() const {
 }
 
 }  // namespace platform
+
+#endif  // __EMSCRIPTEN__

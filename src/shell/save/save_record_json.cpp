@@ -1,10 +1,10 @@
 #include "shell/save/save_record_json.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
 
+#include "platform/core/decimal_text.h"
 #include "platform/storage/json_text.h"
 
 namespace Game {
@@ -16,10 +16,7 @@ nlohmann::ordered_json FloatToJson(float value) {
     if (value == std::trunc(value) && std::fabs(value) < 1e15f) return static_cast<int64_t>(value);
     // The shortest decimal text of the float32 has at most 9 significant digits, so the double
     // nearest to it prints back as that same text.
-    char text[32];
-    const auto converted = std::to_chars(text, text + sizeof text - 1, value);
-    *converted.ptr = '\0';
-    return std::strtod(text, nullptr);
+    return std::strtod(platform::ShortestDecimal(value).c_str(), nullptr);
 }
 
 }  // namespace save_json_detail

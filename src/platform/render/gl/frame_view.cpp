@@ -1,6 +1,6 @@
 #include "platform/render/gl/frame_view.h"
 
-#include <epoxy/gl.h>
+#include "platform/render/gl/gl_api.h"
 
 #include <glm/gtc/type_ptr.hpp>
 

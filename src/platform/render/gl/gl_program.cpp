@@ -1,6 +1,6 @@
 #include "platform/render/gl/gl_program.h"
 
-#include <epoxy/gl.h>
+#include "platform/render/gl/gl_api.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -28,8 +28,8 @@ std::string ProgramLog(GLuint program) {
 
 GLuint Compile(const std::string& name, GLenum kind, const std::string& source) {
     const GLuint shader = glCreateShader(kind);
-    const char* text = source.c_str();
-    glShaderSource(shader, 1, &text, nullptr);
+    const char* texts[] = {kShaderPreamble, source.c_str()};
+    glShaderSource(shader, 2, texts, nullptr);
     glCompileShader(shader);
     GLint ok = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -64,6 +64,12 @@ Program::~Program() {
 
 void Program::Build(const std::string& name, const std::string& vertexSource,
                     const std::string& fragmentSource) {
+    for (const std::string* source : {&vertexSource, &fragmentSource}) {
+        if (source->find("#version") != std::string::npos) {
+            throw std::runtime_error("shader program '" + name +
+                                     "': sources carry no #version line (the build's preamble comes first)");
+        }
+    }
     const GLuint vertex = Compile(name, GL_VERTEX_SHADER, vertexSource);
     const GLuint fragment = Compile(name, GL_FRAGMENT_SHADER, fragmentSource);
     _id = glCreateProgram();

@@ -1,6 +1,6 @@
 #include "platform/render/gl/mesh_pass.h"
 
-#include <epoxy/gl.h>
+#include "platform/render/gl/gl_api.h"
 
 #include <algorithm>
 #include <array>
@@ -15,7 +15,7 @@ namespace platform::gl {
 
 namespace {
 
-const char* const kMeshVertex = R"(#version 330 core
+const char* const kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -95,7 +95,7 @@ const Material& DefaultMaterial() {
 }  // namespace
 
 MeshPass::MeshPass(MeshCache& meshes, TextureCache& textures) : _meshes(meshes), _textures(textures) {
-    _program.Build("mesh", kMeshVertex, std::string("#version 330 core\n") + kFogGlsl + kMeshFragmentBody);
+    _program.Build("mesh", kMeshVertex, std::string(kFogGlsl) + kMeshFragmentBody);
     _at.model = _program.Location("uModel");
     _at.normalMatrix = _program.Location("uNormalMatrix");
     _at.viewProjection = _program.Location("uViewProjection");

@@ -1,6 +1,6 @@
 #include "platform/render/gl/particle_pass.h"
 
-#include <epoxy/gl.h>
+#include "platform/render/gl/gl_api.h"
 
 #include <cstddef>
 
@@ -13,7 +13,7 @@ namespace platform::gl {
 
 namespace {
 
-const char* const kParticleVertex = R"(#version 330 core
+const char* const kParticleVertex = R"(
 layout(location = 0) in vec4 aPositionSize;
 layout(location = 1) in vec4 aColor;
 layout(location = 2) in float aShape;
@@ -55,7 +55,7 @@ void main() {
 }  // namespace
 
 ParticlePass::ParticlePass() {
-    _program.Build("particles", kParticleVertex, std::string("#version 330 core\n") + kFogGlsl + kParticleFragmentBody);
+    _program.Build("particles", kParticleVertex, std::string(kFogGlsl) + kParticleFragmentBody);
     _viewProjection = _program.Location("uViewProjection");
     _cameraRight = _program.Location("uCameraRight");
     _cameraUp = _program.Location("uCameraUp");

@@ -1,6 +1,6 @@
 #include "platform/render/gl/render_backend.h"
 
-#include <epoxy/gl.h>
+#include "platform/render/gl/gl_api.h"
 
 #include <algorithm>
 #include <cmath>
@@ -90,7 +90,7 @@ void RenderBackend::ClearBackground(const Camera* camera, const RenderSettings& 
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glClearColor(background.r, background.g, background.b, 1.0f);
-    glClearDepth(1.0);
+    SetClearDepth(1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 

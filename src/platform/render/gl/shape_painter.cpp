@@ -1,6 +1,6 @@
 #include "platform/render/gl/shape_painter.h"
 
-#include <epoxy/gl.h>
+#include "platform/render/gl/gl_api.h"
 
 #include <algorithm>
 
@@ -16,7 +16,7 @@ struct ShapeVertex {
     glm::vec2 uv;
 };
 
-const char* const kShapeVertex = R"(#version 330 core
+const char* const kShapeVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aLocal;
 layout(location = 2) in vec2 aUv;
@@ -68,7 +68,7 @@ void main() {
 }  // namespace
 
 ShapePainter::ShapePainter() {
-    _program.Build("shape", kShapeVertex, std::string("#version 330 core\n") + kFogGlsl + kShapeFragmentBody);
+    _program.Build("shape", kShapeVertex, std::string(kFogGlsl) + kShapeFragmentBody);
     _at.matrix = _program.Location("uMatrix");
     _at.color = _program.Location("uColor");
     _at.halfSize = _program.Location("uHalfSize");

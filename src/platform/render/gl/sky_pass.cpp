@@ -1,6 +1,6 @@
 #include "platform/render/gl/sky_pass.h"
 
-#include <epoxy/gl.h>
+#include "platform/render/gl/gl_api.h"
 
 #include <glm/gtc/type_ptr.hpp>
 
@@ -9,7 +9,7 @@ namespace platform::gl {
 namespace {
 // The far-plane point under each corner, minus the camera, interpolates exactly across the
 // screen, so the view direction comes from the vertices.
-const char* const kSkyVertex = R"(#version 330 core
+const char* const kSkyVertex = R"(
 uniform mat4 uInverseViewProjection;
 uniform vec3 uCameraPosition;
 out vec3 vDirection;
@@ -21,7 +21,7 @@ void main() {
 }
 )";
 
-const char* const kSkyFragment = R"(#version 330 core
+const char* const kSkyFragment = R"(
 uniform vec3 uTop;
 uniform vec3 uHorizon;
 in vec3 vDirection;

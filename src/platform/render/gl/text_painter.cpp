@@ -1,6 +1,6 @@
 #include "platform/render/gl/text_painter.h"
 
-#include <epoxy/gl.h>
+#include "platform/render/gl/gl_api.h"
 
 #include <cstddef>
 
@@ -10,7 +10,7 @@ namespace platform::gl {
 
 namespace {
 
-const char* const kTextVertex = R"(#version 330 core
+const char* const kTextVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 uniform mat4 uMatrix;
@@ -55,7 +55,7 @@ void main() {
 }  // namespace
 
 TextPainter::TextPainter() {
-    _program.Build("text", kTextVertex, std::string("#version 330 core\n") + kFogGlsl + kTextFragmentBody);
+    _program.Build("text", kTextVertex, std::string(kFogGlsl) + kTextFragmentBody);
     _at.matrix = _program.Location("uMatrix");
     _at.color = _program.Location("uColor");
     _at.outlineColor = _program.Location("uOutlineColor");

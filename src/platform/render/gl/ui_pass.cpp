@@ -1,6 +1,6 @@
 #include "platform/render/gl/ui_pass.h"
 
-#include <epoxy/gl.h>
+#include "platform/render/gl/gl_api.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 

@@ -5,6 +5,8 @@
 #include <limits>
 #include <string>
 
+#include "platform/core/decimal_text.h"
+
 namespace platform {
 
 namespace {
@@ -65,7 +67,7 @@ std::optional<int64_t> ParseInvariantInt64(std::string_view text) {
 std::optional<float> ParseInvariantFloat(std::string_view text) {
     text = TrimWhiteSpace(text);
     // Rebuilt without separators and '+' signs, checked character by character so that
-    // from_chars only ever sees the plain form.
+    // ParseDecimal only ever sees the plain form.
     std::string plain;
     plain.reserve(text.size());
     size_t i = 0;
@@ -108,9 +110,9 @@ std::optional<float> ParseInvariantFloat(std::string_view text) {
     }
     if (i != text.size()) return std::nullopt;
 
-    double value = 0.0;
-    const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
-    if (error != std::errc{} || end != plain.data() + plain.size()) return std::nullopt;
+    const std::optional<double> parsed = ParseDecimal(plain);
+    if (!parsed) return std::nullopt;
+    const double value = *parsed;
     if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max()) return std::nullopt;
     return static_cast<float>(value);
 }
