@@ -135,7 +135,7 @@ void AutoplayBot::LateUpdate() {
 }
 
 bool AutoplayBot::LetPartsAct() {
-    const ScreenReader screen;
+    const ScreenReader screen(_screenMemory);
     const BotTurn turn{screen, _finger, skill, spend};
     for (const std::unique_ptr<BotPart>& part : _parts) {
         if (part->Act(turn)) return true;

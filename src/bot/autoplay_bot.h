@@ -112,6 +112,7 @@ private:
                                 const platform::SplineFollower& follower);
 
     BotFinger _finger;
+    ScreenMemory _screenMemory;  // what the parts read on earlier frames, while it stands
     std::vector<std::unique_ptr<BotPart>> _parts;
     platform::Ref<BaseLevelManager> _levels;
     platform::Ref<Level> _level;

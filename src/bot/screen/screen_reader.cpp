@@ -70,24 +70,64 @@ const std::vector<platform::Ref<platform::ui::Button>>& InterfaceButtons(const p
 
 }  // namespace
 
-const std::vector<VisibleButton>& ScreenReader::Buttons() const {
-    if (_read) return _buttons;
-    _read = true;
+ScreenMemory::Stamp ScreenMemory::StampNow() {
     const platform::ui::UiSystem* ui = platform::ui::UiSystem::Current();
-    if (!ui) return _buttons;
+    Stamp stamp;
+    stamp.ui = ui;
+    // First: bringing the record up to date may arrange layout groups (a UI change).
+    stamp.hitTargetsRecord = ui ? ui->HitTargetsRecord() : 0;
+    stamp.uiRevision = platform::ui::UiRevision();
+    stamp.textRevision = platform::ui::TextRevision();
+    return stamp;
+}
+
+ScreenMemory* ScreenReader::Memory() const {
+    if (!_memory) return nullptr;
+    if (!_memoryChecked) {
+        _memoryChecked = true;
+        const ScreenMemory::Stamp now = ScreenMemory::StampNow();
+        if (!_memory->valid || !(_memory->stamp == now)) {
+            _memory->valid = true;
+            _memory->stamp = now;
+            _memory->buttonsRead = false;
+            _memory->buttons.clear();
+            _memory->texts.clear();
+        }
+    }
+    return _memory;
+}
+
+std::vector<VisibleButton> ScreenReader::ReadButtons() {
+    std::vector<VisibleButton> buttons;
+    const platform::ui::UiSystem* ui = platform::ui::UiSystem::Current();
+    if (!ui) return buttons;
     for (const platform::Ref<platform::ui::Button>& ref : InterfaceButtons(*ui)) {
         platform::ui::Button* button = ref.get();
         const std::optional<glm::vec2> point = AutoplayScreen::TapPointOf(button);
         if (!point) continue;
-        VisibleButton& visible = _buttons.emplace_back();
+        VisibleButton& visible = buttons.emplace_back();
         visible.name = button->gameObject().name();
         visible.label = LabelOf(*button);
         visible.point = *point;
         visible.button.Reset(button);
         PlaceOf(*button, visible);
     }
-    std::stable_sort(_buttons.begin(), _buttons.end(),
+    std::stable_sort(buttons.begin(), buttons.end(),
                      [](const VisibleButton& a, const VisibleButton& b) { return a.layer > b.layer; });
+    return buttons;
+}
+
+const std::vector<VisibleButton>& ScreenReader::Buttons() const {
+    if (ScreenMemory* memory = Memory()) {
+        if (!memory->buttonsRead) {
+            memory->buttons = ReadButtons();
+            memory->buttonsRead = true;
+        }
+        return memory->buttons;
+    }
+    if (_read) return _buttons;
+    _read = true;
+    _buttons = ReadButtons();
     return _buttons;
 }
 
@@ -116,6 +156,15 @@ std::optional<VisibleButton> ScreenReader::Find(std::string_view name, std::stri
 }
 
 std::optional<std::string> ScreenReader::TextNamed(std::string_view name) const {
+    ScreenMemory* memory = Memory();
+    if (!memory) return ReadTextNamed(name);
+    for (const ScreenMemory::NamedText& kept : memory->texts) {
+        if (kept.name == name) return kept.text;
+    }
+    return memory->texts.emplace_back(ScreenMemory::NamedText{std::string(name), ReadTextNamed(name)}).text;
+}
+
+std::optional<std::string> ScreenReader::ReadTextNamed(std::string_view name) {
     const platform::ui::UiSystem* ui = platform::ui::UiSystem::Current();
     if (!ui) return std::nullopt;
     const std::vector<platform::ui::Canvas*>& canvases = ui->canvases();

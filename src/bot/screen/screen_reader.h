@@ -22,8 +22,10 @@
 // the UI system presses and clicks the button as it would for a finger.
 // Reading is cheap: the reader reads when first asked, and the list of the interface's buttons
 // is kept between reads while the UI revision (platform/ui/ui_revision.h) stands still.
-// Without a UI system every list is empty.
+// A reader given a ScreenMemory (the bot keeps one) answers from what an earlier reader read
+// while nothing a player could see has changed since. Without a UI system every list is empty.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -53,8 +55,40 @@ struct VisibleButton {
     bool Shows(std::string_view text) const { return label.find(text) != std::string::npos; }
 };
 
+// What readers read, kept from frame to frame. It stands while the interface stands: the UI
+// revision, the text revision (platform/ui/ui_revision.h) and the UI system's record of its
+// raycast targets (UiSystem::HitTargetsRecord) are as they were when it was read, so every
+// button would be seen at the same point with the same label, and every label reads the same.
+// Readers of one memory must be used one at a time on the main thread.
+class ScreenMemory {
+private:
+    friend class ScreenReader;
+    struct Stamp {
+        const void* ui = nullptr;
+        uint64_t uiRevision = 0;
+        uint64_t textRevision = 0;
+        uint64_t hitTargetsRecord = 0;
+        bool operator==(const Stamp&) const = default;
+    };
+    struct NamedText {
+        std::string name;
+        std::optional<std::string> text;
+    };
+    static Stamp StampNow();
+
+    bool valid = false;
+    Stamp stamp;
+    bool buttonsRead = false;
+    std::vector<VisibleButton> buttons;
+    std::vector<NamedText> texts;
+};
+
 class ScreenReader {
 public:
+    // Reads the screen as it stands when first asked.
+    ScreenReader() = default;
+    // Answers from `memory` while it stands, and keeps what it reads there.
+    explicit ScreenReader(ScreenMemory& memory) : _memory(&memory) {}
     // Every visible button, the top layer first (equal layers in hierarchy order).
     const std::vector<VisibleButton>& Buttons() const;
     // The screen on top: the screen of the first visible button; "" when none is visible.
@@ -72,6 +106,13 @@ public:
     std::optional<std::string> TextNamed(std::string_view name) const;
 
 private:
+    // The memory to answer from (brought up to date once per reader), or null.
+    ScreenMemory* Memory() const;
+    static std::vector<VisibleButton> ReadButtons();
+    static std::optional<std::string> ReadTextNamed(std::string_view name);
+
+    ScreenMemory* _memory = nullptr;
+    mutable bool _memoryChecked = false;
     mutable std::vector<VisibleButton> _buttons;
     mutable bool _read = false;
 };

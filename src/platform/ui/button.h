@@ -11,13 +11,15 @@
 
 #include "platform/events/event.h"
 #include "platform/scene/component.h"
+#include "platform/ui/ui_revision.h"
 
 namespace platform::ui {
 
 class Button : public Component {
 public:
     bool interactable() const { return _interactable; }
-    // Switching it off also releases a press in progress.
+    // Switching it off also releases a press in progress. A switch, like enabling or
+    // disabling the button, notes a UI change (ui_revision.h).
     void SetInteractable(bool interactable);
     bool pressed() const { return _pressed; }
     void SetPressed(bool pressed) { _pressed = pressed; }
@@ -32,6 +34,9 @@ public:
     glm::vec4 disabledTint{0.78f, 0.78f, 0.78f, 0.6f};
 
     Event<> OnClick;
+
+    void OnEnable() override { NoteUiChanged(); }
+    void OnDisable() override { NoteUiChanged(); }
 
 private:
     bool _interactable = true;

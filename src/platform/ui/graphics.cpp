@@ -48,7 +48,7 @@ bool Text::WriteDrawCommand(const LayoutFrame& frame, const glm::vec4& tint, Dra
 }
 
 void Button::SetInteractable(bool interactable) {
-    _interactable = interactable;
+    AssignNotingChange(_interactable, interactable);
     if (!interactable) _pressed = false;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/ui/graphic.h"
+#include "platform/ui/ui_revision.h"
 
 namespace platform::ui {
 
@@ -15,7 +16,12 @@ public:
     Text() : Graphic(false) {}
 
     const std::string& text() const { return _text; }
-    void SetText(std::string text) { _text = std::move(text); }
+    // Notes a text change (ui_revision.h) when the string differs.
+    void SetText(std::string text) {
+        if (text == _text) return;
+        _text = std::move(text);
+        NoteTextChanged();
+    }
     float fontSize() const { return _fontSize; }
     void SetFontSize(float size) { _fontSize = size < 0.0f ? 0.0f : size; }
     TextAlign alignment() const { return _alignment; }

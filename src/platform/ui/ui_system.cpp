@@ -138,6 +138,7 @@ void UiSystem::OnFrameBegin() {
 }
 
 void UiSystem::Register(Canvas& canvas) {
+    _orderedCanvasesKept = false;
     for (const auto& known : _canvases) {
         if (known.get() == &canvas) return;
     }
@@ -145,10 +146,20 @@ void UiSystem::Register(Canvas& canvas) {
 }
 
 void UiSystem::Unregister(Canvas& canvas) {
+    _orderedCanvasesKept = false;
     std::erase_if(_canvases, [&](const Ref<Canvas>& known) { return !known || known.get() == &canvas; });
 }
 
 const std::vector<Canvas*>& UiSystem::OrderedCanvases() const {
+    // A canvas is switched on or off, destroyed or reordered only with a move of the UI
+    // revision; one marked for destruction leaves the list at once.
+    if (_orderedCanvasesKept && _orderedAt == UiRevision() &&
+        std::none_of(_orderedCanvases.begin(), _orderedCanvases.end(),
+                     [](const Canvas* canvas) { return canvas->gameObject().destroyPending(); })) {
+        return _orderedCanvases;
+    }
+    _orderedCanvasesKept = true;
+    _orderedAt = UiRevision();
     _orderedCanvases.clear();
     for (const auto& ref : _canvases) {
         Canvas* canvas = ref.get();
@@ -263,7 +274,13 @@ UiHit UiSystem::TopmostTarget(glm::vec2 screenPosition) const {
     return CurrentHitTargets().Find(screenPosition);
 }
 
+uint64_t UiSystem::HitTargetsRecord() const {
+    (void)CurrentHitTargets();
+    return _hitTargetRecords;
+}
+
 void UiSystem::RecordHitTargets(glm::vec2 screen, const std::vector<Canvas*>& canvases) const {
+    ++_hitTargetRecords;
     _hitTargets.Begin(UiRevision(), screen, canvases);
     auto record = [&](GameObject& object, const ElementState& state) {
         const auto* layout = object.GetComponent<VerticalLayoutGroup>();

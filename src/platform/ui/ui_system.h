@@ -100,6 +100,13 @@ public:
     // The enabled canvases, in ascending sorting order (the order they are drawn in).
     const std::vector<Canvas*>& canvases() const { return OrderedCanvases(); }
 
+    // Brings the record of the interface's raycast targets up to date (walking the interface
+    // only when the last record no longer stands) and answers how many records were made so
+    // far. While the answer stays the same, every hit test (and ButtonAt, while the UI
+    // revision also stands) answers as it did before: a reader of the screen may keep what it
+    // read until then.
+    uint64_t HitTargetsRecord() const;
+
     // Canvases register themselves while enabled (canvas.h).
     void Register(Canvas& canvas);
     void Unregister(Canvas& canvas);
@@ -139,6 +146,9 @@ private:
 
     std::vector<Ref<Canvas>> _canvases;             // in the order they were enabled
     mutable std::vector<Canvas*> _orderedCanvases;  // live ones, by sorting order
+    mutable bool _orderedCanvasesKept = false;      // _orderedCanvases stands at _orderedAt
+    mutable uint64_t _orderedAt = 0;                 // the UI revision it was sorted at
+    mutable uint64_t _hitTargetRecords = 0;         // RecordHitTargets calls so far
     DrawList _drawList;
     bool _drawListWanted = false;
     mutable RememberedHit _rememberedHit;
