@@ -109,6 +109,23 @@ TEST_F(BonusAlternativeRun, PiecesLeftBehindClearTheCamerasView) {
     }
     EXPECT_EQ(behind, 10) << "two standing pieces of each of the five passed walls";
     EXPECT_GT(ahead, 0);
+
+    // Turned round, the camera has the passed pieces beyond the ball again: they show in
+    // full, and the first pieces ahead of the ball are now the ones in the way.
+    cameraObject.transform().SetPosition(ball + glm::vec3(0.0f, 6.0f, 10.0f));
+    cameraObject.transform().LookAt(ball - glm::vec3(0.0f, 0.0f, 6.0f));
+    Seconds(0.5f);
+    int nowCleared = 0;
+    for (Game::PieceViewClearance* piece : runtime->scene().FindAll<Game::PieceViewClearance>()) {
+        const bool passed = piece->transform().position().z + piece->halfDepth < ball.z;
+        if (passed) {
+            EXPECT_FALSE(piece->cleared());
+            EXPECT_FLOAT_EQ(piece->alpha(), 1.0f);
+            EXPECT_TRUE(piece->number->enabled());
+        }
+        nowCleared += piece->cleared();
+    }
+    EXPECT_GT(nowCleared, 0);
 }
 
 TEST_F(BonusAlternativeRun, AStopAtAWallShowsWhichWallTheWallsBrokenAndTheMoney) {

@@ -18,6 +18,7 @@
 #include "bonus/templates/bonus_templates.h"
 #include "bonus/templates/stage_template_parts.h"
 #include "bonus/templates/template_looks.h"
+#include "bonus/walls/row_view_clearance.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/transform_bindings.h"
 #include "platform/physics/box_collider.h"
@@ -82,6 +83,8 @@ platform::GameObject& BuildTypeAlternative(platform::Scene& scene, platform::Tra
     platform::GameObject& root = scene.CreateGameObject(BonusTemplateNames::TypeAlternative, parent);
     auto& rules = root.AddComponent<BonusTypeAlternative>();
     AuthorRuleSet(scene, root, rules, BonusTemplateNames::WallAlternative);
+    // The alternative pieces stand where the ball passed: they fade out of the camera's view.
+    root.AddComponent<RowViewClearance>();
     return root;
 }
 

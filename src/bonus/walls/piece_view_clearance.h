@@ -5,8 +5,13 @@
 // again (the level restarts, the piece is reused) it shows in full. Only the looks change:
 // the piece's colliders stay as they are.
 //
-// Runs in LateUpdate, after the camera has moved. Without a main camera or a ball it leaves
-// the piece as it is.
+// The piece does not look for the camera itself: the row's RowViewClearance follows the view
+// once a frame, after the camera has moved, and calls Follow on the pieces whose look may
+// change. Disabled, the piece shows in full again.
+
+#include <cstdint>
+
+#include <glm/glm.hpp>
 
 #include "platform/core/ref.h"
 #include "platform/render/mesh_renderer.h"
@@ -31,12 +36,21 @@ public:
     bool cleared() const { return _cleared; }
     float alpha() const { return _alpha; }
 
-    void LateUpdate() override;
+    // One frame of the view: `ball` is the ball's world position, `viewForward` the camera's
+    // unit view direction, `seconds` the frame time. Answers whether the piece's look has
+    // reached its target (no fade under way).
+    bool Follow(const glm::vec3& ball, const glm::vec3& viewForward, float seconds);
+
+    // Counts the pieces that went back to their full look when disabled: a follower that
+    // skips pieces it knows to be settled starts over when the count moved.
+    static uint64_t ResetCount() { return s_resets; }
+
     void OnDisable() override;
 
 private:
     void Apply();
 
+    static inline uint64_t s_resets = 0;
     bool _cleared = false;
     float _alpha = 1.0f;
 };
