@@ -365,7 +365,11 @@ int PhysicsSystem::BodyLayerOf(const GameObject& object) const {
 // --- around the step --------------------------------------------------------------------
 
 void PhysicsSystem::SyncLayers() {
-    // Layers are plain values on the objects: every body's object is looked at.
+    // Layers are plain values on the objects: every body's object is looked at, on a step
+    // after some object's layer changed. Bodies and owners made since take their layer then.
+    const uint64_t changes = GameObject::LayerChangeCount();
+    if (changes == _layerChangesSeen) return;
+    _layerChangesSeen = changes;
     for (Rigidbody* body : _rigidbodies) {
         const int layer = BodyLayerOf(body->gameObject());
         if (layer == body->_syncedLayer) continue;

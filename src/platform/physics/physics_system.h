@@ -126,6 +126,7 @@ private:
     std::vector<int32_t> _retiredParties;
     std::vector<ContactEvent> _events;
     std::vector<Collider*> _refreshScratch;
+    uint64_t _layerChangesSeen = 0;  // GameObject::LayerChangeCount() at the last layer sync
     PhysicsSystem* _previous = nullptr;  // Current() before this one
     const Runtime* _runtime = nullptr;   // the runtime this system belongs to
 };

@@ -4,6 +4,7 @@
 // (Scene::CreateGameObject or a template); destroy them with Scene::Destroy (deferred to
 // the end of the frame).
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -35,7 +36,14 @@ public:
     void SetActive(bool active);
 
     int layer() const { return _layer; }
-    void SetLayer(int layer) { _layer = layer; }
+    void SetLayer(int layer) {
+        if (layer == _layer) return;
+        _layer = layer;
+        ++s_layerChanges;
+    }
+    // How many times any object's layer changed in this process: a watcher of layers (the
+    // physics) looks at its objects again only when the count moved.
+    static uint64_t LayerChangeCount() { return s_layerChanges; }
     const std::string& tag() const { return _tag; }
     void SetTag(std::string tag) { _tag = std::move(tag); }
     bool CompareTag(const std::string& tag) const { return _tag == tag; }
@@ -143,6 +151,7 @@ private:
     };
     static constexpr std::size_t kLookupsAtFirst = 4;
     mutable std::vector<ComponentLookup> _componentLookups;
+    static inline uint64_t s_layerChanges = 0;
     int _layer = 0;
     std::string _tag = "Untagged";
     bool _activeSelf = true;

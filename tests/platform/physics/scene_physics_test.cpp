@@ -277,6 +277,26 @@ TEST_F(ScenePhysics, RaycastUsesTheObjectsLayerAndScale) {
     EXPECT_FALSE(Physics::Raycast(glm::vec3(0, 200, 0), glm::vec3(0, -1, 0), 99999.0f, LayerBit(9)));
 }
 
+// Layers are plain values on the objects: one set long after the bodies joined still reaches
+// the world at the next step, for a static collider and for a rigidbody alike.
+TEST_F(ScenePhysics, ALayerSetAfterThingsSettledReachesTheWorld) {
+    GameObject& wall = Gate(glm::vec3(0.0f), glm::vec3(1.0f), false);
+    GameObject& crate = Gate(glm::vec3(5.0f, 0.0f, 0.0f), glm::vec3(1.0f), false);
+    crate.AddComponent<Rigidbody>().SetIsKinematic(true);
+    runtime.StepFrames(5);
+    const auto hitsOn = [](float x, int layer) {
+        return Physics::Raycast(glm::vec3(x, 50.0f, 0.0f), glm::vec3(0, -1, 0), 100.0f, LayerBit(layer));
+    };
+    ASSERT_TRUE(hitsOn(0.0f, 0) && hitsOn(5.0f, 0));
+    wall.SetLayer(6);
+    crate.SetLayer(7);
+    runtime.Step();
+    EXPECT_TRUE(hitsOn(0.0f, 6));
+    EXPECT_FALSE(hitsOn(0.0f, 0));
+    EXPECT_TRUE(hitsOn(5.0f, 7));
+    EXPECT_FALSE(hitsOn(5.0f, 0));
+}
+
 // The step reads only transforms that changed since it last looked; every change made after
 // things settled must still reach the world: a parent's scale, a child collider's offset,
 // a kinematic body's move and a resting dynamic body's teleport.
