@@ -27,11 +27,22 @@ LevelBonusStageBuilder& BonusStageBuilder() {
     return builder;
 }
 
-platform::MeshRef BuildRoadSurface(const LevelRoadData& road, float drop) {
+// The main road's surface reaches this far back behind its start along the start's
+// direction, so that the camera behind the ball at the start sees road below it to the
+// bottom of the screen, not the road's end (visual only: the path starts where it starts).
+constexpr float kMainRoadRunUpLength = 45.0f;
+
+platform::MeshRef BuildRoadSurface(const LevelRoadData& road, float drop, float runUpLength) {
     const platform::SplinePath path(platform::ControlPointsAt(road.points));
     std::vector<platform::RoadPathPoint> points;
     const float length = path.length();
     platform::SplineCursor cursor;
+    if (runUpLength > 0.0f && length > 0.0f) {
+        const platform::SplineSample start = path.EvaluateAtDistance(0.0f, cursor);
+        for (float back = runUpLength; back > 0.0f; back -= kRoadMeshSpacing) {
+            points.push_back({start.position - start.forward * back - start.up * drop, start.right, start.up});
+        }
+    }
     for (float distance = 0.0f;; distance = std::min(distance + kRoadMeshSpacing, length)) {
         const platform::SplineSample sample = path.EvaluateAtDistance(distance, cursor);
         points.push_back({sample.position - sample.up * drop, sample.right, sample.up});
@@ -56,7 +67,7 @@ LevelRoad& BuildRoad(platform::Scene& scene, platform::Transform& root, const Le
     info.branchStartFraction = road.branchStartFraction;
     info.rejoinFraction = road.rejoinFraction;
     object.AddComponent<platform::MeshRenderer>(
-        BuildRoadSurface(road, isMain ? 0.0f : kSideRoadDrop),
+        BuildRoadSurface(road, isMain ? 0.0f : kSideRoadDrop, isMain ? kMainRoadRunUpLength : 0.0f),
         std::vector<platform::MaterialRef>{level.roadMaterial, level.sideMaterial});
     return info;
 }

@@ -53,8 +53,8 @@ void VirtualCamera::OnTargetObjectWarped(Transform& target, const glm::vec3& pos
     if (lookAt() == &target) _trackedLookAtPoint += positionDelta;
 }
 
-glm::quat VirtualCamera::OffsetRotation(const Transform& target) const {
-    switch (followOffsetSpace) {
+glm::quat VirtualCamera::OffsetRotation(const Transform& target, FollowOffsetSpace space) const {
+    switch (space) {
         case FollowOffsetSpace::World:
             return glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
         case FollowOffsetSpace::Target:
@@ -75,7 +75,7 @@ void VirtualCamera::ComputeState(float deltaSeconds) {
     if (Transform* target = follow()) {
         Track(_trackedFollowPoint, _trackedFollowId, *target, target->position(), deltaSeconds,
               followDampingSeconds);
-        position = _trackedFollowPoint + OffsetRotation(*target) * followOffset;
+        position = _trackedFollowPoint + OffsetRotation(*target, followOffsetSpace) * followOffset;
         self.SetPosition(position);
     } else {
         _trackedFollowId = 0;
@@ -83,8 +83,8 @@ void VirtualCamera::ComputeState(float deltaSeconds) {
 
     glm::quat rotation = self.rotation();
     if (Transform* target = lookAt()) {
-        Track(_trackedLookAtPoint, _trackedLookAtId, *target, target->position() + lookAtOffset, deltaSeconds,
-              lookAtDampingSeconds);
+        const glm::vec3 aim = target->position() + OffsetRotation(*target, lookAtOffsetSpace) * lookAtOffset;
+        Track(_trackedLookAtPoint, _trackedLookAtId, *target, aim, deltaSeconds, lookAtDampingSeconds);
         const glm::vec3 toAim = _trackedLookAtPoint - position;
         if (glm::dot(toAim, toAim) > 1e-10f) {
             rotation = LookRotation(glm::normalize(toAim), worldUp);

@@ -3,8 +3,9 @@
 //   position  with a follow target: the target's position, damped, plus followOffset
 //             (world axes, the target's axes, or the target's heading only); without one:
 //             this object's own position (placed by whoever owns it).
-//   rotation  with a look-at target: looking at the target's position plus lookAtOffset,
-//             damped; without one: this object's own rotation.
+//   rotation  with a look-at target: looking at the target's position plus lookAtOffset
+//             (in lookAtOffsetSpace, like the follow offset), damped; without one: this
+//             object's own rotation.
 //   noise     steady noise plus a running shake, added along the camera's own axes to the
 //             pose it reports; the object itself is not shaken.
 // The camera writes the followed position and the aimed rotation onto its own transform.
@@ -36,6 +37,7 @@ public:
     FollowOffsetSpace followOffsetSpace = FollowOffsetSpace::World;
     float followDampingSeconds = 0.2f;
     glm::vec3 lookAtOffset{0.0f};  // world units added to the look-at target's position
+    FollowOffsetSpace lookAtOffsetSpace = FollowOffsetSpace::World;
     float lookAtDampingSeconds = 0.1f;
     glm::vec3 worldUp{0.0f, 1.0f, 0.0f};
     CameraNoise noise;  // steady noise; amplitude 0 for none
@@ -57,7 +59,7 @@ protected:
     void ComputeState(float deltaSeconds) override;
 
 private:
-    glm::quat OffsetRotation(const Transform& target) const;
+    glm::quat OffsetRotation(const Transform& target, FollowOffsetSpace space) const;
 
     glm::vec3 _trackedFollowPoint{0.0f};
     glm::vec3 _trackedLookAtPoint{0.0f};

@@ -25,7 +25,7 @@ namespace Game {
 
 struct CameraStatePlacement {
     glm::vec3 followOffset{0.0f, 6.0f, -9.0f};  // from the target, in its heading
-    glm::vec3 lookAtOffset{0.0f};               // world units above/around the target
+    glm::vec3 lookAtOffset{0.0f};               // from the target, in its heading (ahead on the track)
     float fieldOfView = 60.0f;
     float followDampingSeconds = 0.15f;
     float lookAtDampingSeconds = 0.05f;

@@ -70,7 +70,7 @@ void BuildSettingsButton(BaseUIManager& ui, Transform& canvas) {
 }
 
 void BuildTutorial(BaseUIManager& ui, Transform& canvas) {
-    auto& hint = W::Element(canvas, "Tutorial", At(kBottom, {0, 380}, {860, 300}));
+    auto& hint = W::Element(canvas, "Tutorial", At(kBottom, {0, 230}, {860, 300}));
     W::Label(hint.transform(), "Arrows", At(kTop, {0, 0}, {860, 130}), "\u27F5     \u27F6", 110,
              Style::kWhite, false);
     auto& pill = W::Element(hint.transform(), "Pill", At(kBottom, {0, 0}, {760, 140}));

@@ -62,6 +62,31 @@ TEST_F(VirtualCameraTest, FollowOffsetSpaces) {
     }
 }
 
+TEST_F(VirtualCameraTest, LookAtOffsetSpacesAimAheadOfATurnedTarget) {
+    // Heading 90 degrees (forward = +x), pitched 30 degrees nose down; the camera above it.
+    auto& target = AddTarget("Ball", glm::vec3(0.0f));
+    target.SetEulerAngles(glm::vec3(30.0f, 90.0f, 0.0f));
+    auto& camera = AddCamera("Aim", glm::vec3(0.0f, 10.0f, 0.0f));
+    camera.SetLookAt(&target);
+    camera.lookAtDampingSeconds = 0.0f;
+    camera.lookAtOffset = glm::vec3(0.0f, 0.0f, 6.0f);  // ahead of the target
+    struct Case {
+        platform::FollowOffsetSpace space;
+        glm::vec3 aim;
+    };
+    const Case cases[] = {
+        {platform::FollowOffsetSpace::World, glm::vec3(0.0f, 0.0f, 6.0f)},
+        {platform::FollowOffsetSpace::TargetHeading, glm::vec3(6.0f, 0.0f, 0.0f)},
+        {platform::FollowOffsetSpace::Target, target.rotation() * glm::vec3(0.0f, 0.0f, 6.0f)},
+    };
+    for (const auto& c : cases) {
+        camera.lookAtOffsetSpace = c.space;
+        runtime.Step();
+        const glm::vec3 toAim = glm::normalize(c.aim - glm::vec3(0.0f, 10.0f, 0.0f));
+        EXPECT_NEAR(glm::distance(brain->transform().forward(), toAim), 0.0f, 1e-4f) << static_cast<int>(c.space);
+    }
+}
+
 TEST_F(VirtualCameraTest, LookAtTurnsTheCameraAndChildrenUseTheRigsTargets) {
     auto& rig = scene().CreateGameObject("Rig").AddComponent<platform::StateDrivenCamera>();
     auto& camera = AddCamera("Child", glm::vec3(0.0f, 5.0f, -10.0f), 0.0f, &rig.transform());
