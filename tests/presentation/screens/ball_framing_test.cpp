@@ -15,6 +15,7 @@
 #include "levels/level_templates.h"
 #include "platform/input/input_system.h"
 #include "platform/input/scripted_touch_source.h"
+#include "platform/random/random_source.h"
 #include "platform/render/camera.h"
 #include "platform/scene/templates.h"
 #include "platform/spline/spline_follower.h"
@@ -90,6 +91,7 @@ protected:
             name, [shared](platform::Scene& scene, platform::Transform* parent) -> platform::GameObject& {
                 return Game::Content::BuildLevel(scene, parent, *shared);
             });
+        platform::RandomSource::Default().Seed(1);  // the start screen's offers draw from it
         Game::GameManager& gm = StartGame();
         gm.LevelManager->levelList = {name};
         gm.LevelManager->LoadLevel(0);
