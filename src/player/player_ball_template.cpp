@@ -36,20 +36,6 @@ platform::GameObject& AddSphereVisual(platform::Scene& scene, platform::Transfor
     return object;
 }
 
-const platform::MeshRef& ShadowDiscMesh() {
-    static const platform::MeshRef mesh =
-        platform::Share(platform::MakeCylinder(1.0f, 0.01f, 24, platform::MeshShading::Flat));
-    return mesh;
-}
-
-void AddBlobShadow(platform::Scene& scene, platform::Transform& ball, platform::Transform& visual) {
-    platform::GameObject& object = scene.CreateGameObject("BlobShadow", &ball);
-    object.AddComponent<platform::MeshRenderer>(
-        ShadowDiscMesh(),
-        std::vector<platform::MaterialRef>{platform::MakeMaterial("BlobShadow", glm::vec4(0.05f, 0.05f, 0.12f, 0.32f))});
-    object.AddComponent<BlobShadow>().visual = &visual;
-}
-
 platform::TextLabel& AddNumberLabel(platform::Scene& scene, platform::Transform& anchor) {
     platform::GameObject& object = scene.CreateGameObject("NumberLabel", &anchor);
     auto& label = object.AddComponent<platform::TextLabel>();

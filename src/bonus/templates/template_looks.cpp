@@ -55,6 +55,12 @@ void RegisterBurst(const std::string& name, const glm::vec4& color, int count, f
     settings.startColor = color;
     settings.endColor = glm::vec4(glm::vec3(color), 0.0f);
     settings.shape = platform::ParticleShape::Square;
+    // Chunks that light up what is behind them, after a flash as wide as a piece.
+    settings.glow = 0.45f;
+    settings.sizeMin = 0.25f;
+    settings.sizeMax = 0.5f;
+    settings.flashSize = 2.5f;
+    settings.flashSeconds = 0.2f;
     platform::Templates::Register(
         name,
         [settings, lift, name](platform::Scene& scene, platform::Transform* parent) -> platform::GameObject& {

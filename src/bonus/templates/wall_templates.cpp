@@ -97,6 +97,7 @@ platform::GameObject& BuildCube(platform::Scene& scene, platform::Transform* par
     platform::GameObject& root = scene.CreateGameObject(BonusTemplateNames::Cube, parent);
     root.AddComponent<platform::MeshRenderer>(
         UnitBox(), std::vector<platform::MaterialRef>{platform::MakeMaterial("BonusCube", kWhite)});
+    root.GetComponent<platform::MeshRenderer>()->sharedMaterial(0)->edgeShade = platform::kSolidEdgeShade;
     auto& cube = root.AddComponent<BonusCube>();
     cube.Body().mass = 0.5f;
     cube.Body().drag = 0.1f;
@@ -114,6 +115,7 @@ platform::GameObject& BuildBreakable(platform::Scene& scene, platform::Transform
     platform::MeshRenderer& block =
         AddShape(scene, root.transform(), "Model", UnitBox(), kWhite, glm::vec3(0.0f), glm::vec3(1.0f));
     block.SetMesh(BlockStandingOnOrigin());
+    block.sharedMaterial(0)->edgeShade = platform::kSolidEdgeShade;
     // What strikes the ball's shield bubble: a trigger as wide and tall as the block (it scales
     // with the model) reaching kShieldStrikeLead block depths out of its front (-z, where the
     // ball comes from), so that the bubble meets it a few frames before the ball meets the

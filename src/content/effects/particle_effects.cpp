@@ -31,16 +31,24 @@ platform::ParticleEmitterSettings SettingsFor(const EffectLook& look) {
     settings.endColor = {look.color.r, look.color.g, look.color.b, 0.0f};
     switch (look.kind) {
         case EffectLook::Burst:
+            // Sparks that add light, behind a flash the size of the ball: reads at a glance.
             settings.loop = false;
             settings.duration = 0.4f;
             settings.ratePerSecond = 0.0f;
-            settings.burstCount = 18;
-            settings.maxParticles = 18;
+            settings.burstCount = 28;
+            settings.maxParticles = 28;
             settings.spreadAngle = 180.0f;
-            settings.speedMin = 2.0f;
-            settings.speedMax = 4.5f;
+            settings.speedMin = 2.5f;
+            settings.speedMax = 6.0f;
+            settings.sizeMin = 0.25f;
+            settings.sizeMax = 0.45f;
+            settings.endSizeFactor = 0.2f;
+            settings.drag = 1.5f;
             settings.lifetimeMin = 0.35f;
-            settings.lifetimeMax = 0.6f;
+            settings.lifetimeMax = 0.65f;
+            settings.glow = 0.75f;
+            settings.flashSize = 2.6f;
+            settings.flashSeconds = 0.22f;
             break;
         case EffectLook::Confetti:
             settings.loop = false;
@@ -53,9 +61,17 @@ platform::ParticleEmitterSettings SettingsFor(const EffectLook& look) {
             settings.speedMax = 9.0f;
             settings.lifetimeMin = 1.0f;
             settings.lifetimeMax = 1.6f;
+            settings.burstCount = 110;
+            settings.maxParticles = 110;
+            settings.sizeMin = 0.25f;
+            settings.sizeMax = 0.45f;
+            settings.endSizeFactor = 0.7f;
             settings.gravity = {0.0f, -9.0f, 0.0f};
             settings.shape = platform::ParticleShape::Square;
             settings.endColor = {1.0f, 0.35f, 0.6f, 0.0f};
+            settings.glow = 0.35f;
+            settings.flashSize = 6.0f;
+            settings.flashSeconds = 0.35f;
             break;
         case EffectLook::Rising:
             settings.loop = false;
@@ -66,6 +82,9 @@ platform::ParticleEmitterSettings SettingsFor(const EffectLook& look) {
             settings.spreadAngle = 20.0f;
             settings.gravity = {0.0f, 2.0f, 0.0f};
             settings.emitRadius = 0.6f;
+            settings.glow = 0.8f;
+            settings.flashSize = 3.0f;
+            settings.flashSeconds = 0.3f;
             break;
         case EffectLook::Trail:
             settings.loop = true;

@@ -12,7 +12,7 @@ namespace platform {
 class DirectionalLight final : public Component {
 public:
     glm::vec3 color{1.0f, 0.98f, 0.94f};
-    float intensity = 0.58f;
+    float intensity = 0.72f;
 
     ~DirectionalLight() override;
     // The light of the current scene the renderer uses; null when there is none.

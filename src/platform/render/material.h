@@ -24,6 +24,10 @@ struct Material {
     glm::vec3 emission{0.0f};  // added after lighting, so 1 is fully lit
     float specular = 0.0f;     // strength of a glossy highlight (0 = matte)
     bool unlit = false;        // colour and texture only: no light, no rim (fog applies)
+    // Darkens the border of every face by up to this share (0 = none, 1 = black rims), so a
+    // box or a ramp reads as a solid with edges. Faces are told apart by the mesh's UVs, which
+    // must run 0..1 across each face (boxes, wedges, cylinder sides).
+    float edgeShade = 0.0f;
     // Sky materials: the gradient from the horizon to the top of the sky.
     glm::vec4 skyTopColor{0.35f, 0.6f, 0.95f, 1.0f};
     glm::vec4 skyHorizonColor{0.85f, 0.92f, 1.0f, 1.0f};
@@ -40,6 +44,9 @@ struct Material {
 };
 
 using MaterialRef = std::shared_ptr<Material>;
+
+// The edge shade of solid track pieces (ramps, obstacles, wall blocks).
+inline constexpr float kSolidEdgeShade = 0.35f;
 
 // A new shared material of one colour.
 inline MaterialRef MakeMaterial(std::string name, const glm::vec4& color) {

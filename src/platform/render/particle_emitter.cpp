@@ -86,6 +86,7 @@ void ParticleEmitter::SetSettings(const ParticleEmitterSettings& settings) {
     _aliveCount = 0;
     _cycleTime = 0.0f;
     _emitAccumulator = 0.0f;
+    _sinceBurst = kNoBurstYet;
 }
 
 void ParticleEmitter::OnEnable() {
@@ -106,6 +107,7 @@ void ParticleEmitter::Play() {
     _emitting = true;
     _cycleTime = 0.0f;
     _emitAccumulator = 0.0f;
+    _sinceBurst = 0.0f;
     Emit(_settings.burstCount);
 }
 
@@ -136,6 +138,7 @@ void ParticleEmitter::Emit(int count) {
 
 void ParticleEmitter::Simulate(float seconds) {
     if (!(seconds > 0.0f)) return;
+    if (_sinceBurst < kNoBurstYet) _sinceBurst += seconds;
     if (!_emitting && _aliveCount == 0) return;
     // Age the live particles; dead ones are replaced by the last live one. Their motion is
     // recorded, to be replayed when someone looks (particles()).
@@ -168,6 +171,7 @@ void ParticleEmitter::Simulate(float seconds) {
         if (_cycleTime >= duration) {
             if (_settings.loop) {
                 _cycleTime = 0.0f;
+                _sinceBurst = remaining;
                 Emit(_settings.burstCount);
             } else {
                 _emitting = false;
@@ -299,6 +303,18 @@ std::span<const Particle> ParticleEmitter::particles() const {
         ForgetReplayedSteps();
     }
     return {_pool.data(), static_cast<size_t>(_aliveCount)};
+}
+
+bool ParticleEmitter::CurrentFlash(ParticleFlash& flash) const {
+    const float seconds = std::max(_settings.flashSeconds, 1e-3f);
+    if (!(_settings.flashSize > 0.0f) || _sinceBurst >= seconds) return false;
+    const float t = _sinceBurst / seconds;
+    flash.position = transform().position();
+    flash.size = _settings.flashSize * ScaleFactor() * (0.4f + 0.6f * t);
+    // Whiter than the particles, fading out fast.
+    const glm::vec3 tint = glm::mix(glm::vec3(_settings.startColor), glm::vec3(1.0f), 0.45f);
+    flash.color = glm::vec4(tint, (1.0f - t) * (1.0f - t));
+    return true;
 }
 
 float ParticleEmitter::ScaleFactor() const {

@@ -25,6 +25,11 @@
 // its lifetime. Sizes, speeds, radii and gravity scale with the object's lossy scale
 // (largest axis). World-space particles stay where they were emitted; local-space ones
 // move with the emitter.
+// Looks: `glow` 0 blends particles over the scene, 1 adds their light (sparks that brighten
+// what is behind them). A `flashSize` above 0 adds a soft bright glow at the emitter at the
+// start of every burst (Play, and each looping cycle), growing from 40 % to flashSize (world
+// units, scaled as the particles) while it fades out over flashSeconds; it is drawn only, it
+// is no particle (it takes no room in the pool and keeps nothing playing).
 
 #include <cstdint>
 #include <span>
@@ -62,6 +67,16 @@ struct ParticleEmitterSettings {
     bool worldSpace = true;
     bool useUnscaledTime = false;
     ParticleShape shape = ParticleShape::Circle;
+    float glow = 0.0f;         // 0 blended .. 1 added light
+    float flashSize = 0.0f;    // world units; 0 = no flash
+    float flashSeconds = 0.2f;
+};
+
+// The flash of a burst as it is to be drawn now (ParticleEmitter::CurrentFlash).
+struct ParticleFlash {
+    glm::vec3 position{0.0f};  // world space
+    float size = 0.0f;         // world units (billboard edge)
+    glm::vec4 color{1.0f};
 };
 
 struct Particle {
@@ -97,6 +112,8 @@ public:
     int64_t droppedCount() const { return _dropped; }
     // Colours and sizes are brought up to the particles' ages here, when someone looks.
     std::span<const Particle> particles() const;
+    // The burst flash to draw now; false when there is none (no flash set, or it has faded).
+    bool CurrentFlash(ParticleFlash& flash) const;
 
     // Advances the emitter by `seconds` (Update calls it with the frame time).
     void Simulate(float seconds);
@@ -162,6 +179,8 @@ private:
     bool _emitting = false;
     float _cycleTime = 0.0f;
     float _emitAccumulator = 0.0f;
+    float _sinceBurst = kNoBurstYet;  // seconds since the last burst started
+    static constexpr float kNoBurstYet = 1e9f;
     uint32_t _random = 0;
 };
 

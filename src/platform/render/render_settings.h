@@ -23,8 +23,8 @@ struct RenderSettings {
     float fogEndDistance = 260.0f;
 
     // Hemisphere ambient: surfaces facing up get the sky colour, facing down the ground one.
-    glm::vec3 ambientSkyColor{0.50f, 0.54f, 0.62f};
-    glm::vec3 ambientGroundColor{0.34f, 0.32f, 0.34f};
+    glm::vec3 ambientSkyColor{0.44f, 0.47f, 0.55f};
+    glm::vec3 ambientGroundColor{0.22f, 0.21f, 0.25f};
     // Soft light on silhouettes (0 = none), so shapes stand out from the background.
     float rimStrength = 0.22f;
     glm::vec3 rimColor{1.0f, 1.0f, 1.0f};
@@ -32,7 +32,7 @@ struct RenderSettings {
     // The light when the scene has no active DirectionalLight: direction the light travels.
     glm::vec3 defaultLightDirection{-0.35f, -0.8f, 0.45f};
     glm::vec3 defaultLightColor{1.0f, 0.98f, 0.94f};
-    float defaultLightIntensity = 0.58f;
+    float defaultLightIntensity = 0.72f;
 
     // Full-screen fade over everything (scene and UI): 0 clear .. 1 fully fadeColor.
     float fadeAlpha = 0.0f;

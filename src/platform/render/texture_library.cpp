@@ -77,6 +77,10 @@ void TextureLibrary::Remove(const std::string& name) {
     TheLibrary().unresolved.erase(name);
 }
 
+bool TextureLibrary::Has(const std::string& name) {
+    return TheLibrary().entries.count(name) != 0;
+}
+
 const TextureEntry* TextureLibrary::Find(const std::string& name) {
     if (name.empty()) return nullptr;
     Library& library = TheLibrary();

@@ -35,6 +35,8 @@ public:
     // Adds or replaces an image; an invalid image is refused with a warning (returns false).
     static bool Register(const std::string& name, TextureImage image);
     static void Remove(const std::string& name);
+    // Whether an image is held under `name` now (registered or loaded; never loads).
+    static bool Has(const std::string& name);
     // The image of `name` (loading it from the assets on first use); null when unresolved.
     static const TextureEntry* Find(const std::string& name);
     // Forgets every image (tests).

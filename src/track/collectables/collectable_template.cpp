@@ -56,6 +56,8 @@ platform::ParticleEmitterSettings BurstSettings() {
     burst.endColor = glm::vec4(1.0f, 0.7f, 0.1f, 0.0f);
     burst.gravity = glm::vec3(0.0f, -4.0f, 0.0f);
     burst.spreadAngle = 180.0f;
+    burst.glow = 0.75f;
+    burst.flashSize = 1.8f;
     return burst;
 }
 

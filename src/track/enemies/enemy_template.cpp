@@ -17,6 +17,7 @@
 #include "player/ball_manager.h"
 #include "player/ball_scale_handler.h"
 #include "player/ball_settings.h"
+#include "player/blob_shadow.h"
 #include "track/detection/player_detector.h"
 #include "track/enemies/enemy_base.h"
 
@@ -122,6 +123,7 @@ platform::GameObject& BuildEnemy(platform::Scene& scene, platform::Transform* pa
     platform::GameObject& green = AddSphereLook(scene, visual.transform(), "GreenSphere", kGreen);
     platform::GameObject& red = AddSphereLook(scene, visual.transform(), "RedSphere", kRed);
     red.SetActive(false);
+    AddBlobShadow(scene, ball.transform(), visual.transform());
     platform::GameObject& anchor = scene.CreateGameObject("LabelAnchor", &ball.transform());
     platform::GameObject& greenPlate = AddPlate(scene, anchor.transform(), "GreenPlate", kGreen);
     platform::GameObject& redPlate = AddPlate(scene, anchor.transform(), "RedPlate", kRed);

@@ -89,6 +89,12 @@ platform::MaterialRef SharedGlowMaterial(const std::string& name, const glm::vec
     return material;
 }
 
+platform::MaterialRef SharedSolidMaterial(const std::string& name, const glm::vec4& color) {
+    platform::MaterialRef material = SharedMaterial(name, color);
+    material->edgeShade = platform::kSolidEdgeShade;
+    return material;
+}
+
 platform::MaterialRef SharedMaterial(const std::string& name, const glm::vec4& color) {
     static std::map<std::string, platform::MaterialRef> materials;
     platform::MaterialRef& material = materials[name];

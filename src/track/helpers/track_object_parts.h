@@ -28,6 +28,8 @@ const platform::MeshRef& WedgeMesh(float width, float height, float length);
 
 // The shared material of a colour name (one per name per process).
 platform::MaterialRef SharedMaterial(const std::string& name, const glm::vec4& color);
+// The same for solids (boxes, wedges): faces with darkened edges, so their shape reads.
+platform::MaterialRef SharedSolidMaterial(const std::string& name, const glm::vec4& color);
 // The same with an emission colour (glowing pads).
 platform::MaterialRef SharedGlowMaterial(const std::string& name, const glm::vec4& color,
                                          const glm::vec3& emission);

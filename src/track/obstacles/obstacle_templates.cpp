@@ -26,19 +26,19 @@ using platform::Transform;
 using V = ObstacleTemplateValues;
 
 platform::MaterialRef Hazard() {
-    return SharedMaterial("ObstacleHazard", {0.92f, 0.26f, 0.22f, 1.0f});
+    return SharedSolidMaterial("ObstacleHazard", {0.92f, 0.26f, 0.22f, 1.0f});
 }
 platform::MaterialRef Metal() {
-    return SharedMaterial("ObstacleMetal", {0.62f, 0.64f, 0.7f, 1.0f});
+    return SharedSolidMaterial("ObstacleMetal", {0.62f, 0.64f, 0.7f, 1.0f});
 }
 platform::MaterialRef Dark() {
-    return SharedMaterial("ObstacleDark", {0.24f, 0.25f, 0.3f, 1.0f});
+    return SharedSolidMaterial("ObstacleDark", {0.24f, 0.25f, 0.3f, 1.0f});
 }
 platform::MaterialRef Crate() {
-    return SharedMaterial("ObstacleCrate", {0.86f, 0.52f, 0.22f, 1.0f});
+    return SharedSolidMaterial("ObstacleCrate", {0.86f, 0.52f, 0.22f, 1.0f});
 }
 platform::MaterialRef BumpYellow() {
-    return SharedMaterial("ObstacleBump", {1.0f, 0.8f, 0.2f, 1.0f});
+    return SharedSolidMaterial("ObstacleBump", {1.0f, 0.8f, 0.2f, 1.0f});
 }
 platform::MaterialRef Glass() {
     return SharedMaterial("ObstacleGlass", {0.62f, 0.86f, 1.0f, 0.55f});

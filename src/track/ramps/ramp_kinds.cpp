@@ -212,7 +212,7 @@ GameObject& BuildDeck(const LevelObjectBuild& build, const DeckConfig& config) {
         RibbonMesh(frames, 0.0f, options, "Deck"),
         std::vector<platform::MaterialRef>{
             TrackParts::SharedMaterial("DeckSurface", {0.93f, 0.9f, 0.84f, 1.0f}),
-            TrackParts::SharedMaterial("DeckSide", {0.55f, 0.5f, 0.62f, 1.0f})});
+            TrackParts::SharedSolidMaterial("DeckSide", {0.55f, 0.5f, 0.62f, 1.0f})});
     return root;
 }
 
@@ -249,7 +249,7 @@ GameObject& BuildRails(const LevelObjectBuild& build, const RailsConfig& config)
             std::vector<platform::MaterialRef>{steel, steel});
         (side < 0 ? shape.leftRail : shape.rightRail) = &rail.transform();
     }
-    const auto wood = TrackParts::SharedMaterial("RailSleeper", {0.5f, 0.34f, 0.22f, 1.0f});
+    const auto wood = TrackParts::SharedSolidMaterial("RailSleeper", {0.5f, 0.34f, 0.22f, 1.0f});
     const float bedHalfWidth = config.spacing + KV::kBedMargin;
     GameObject& bed = scene.CreateGameObject("Bed", &root.transform());
     GameObject& fall = scene.CreateGameObject("FailVolume", &root.transform());

@@ -26,11 +26,13 @@ uniform vec4 uUvTransform;
 out vec3 vWorldPosition;
 out vec3 vNormal;
 out vec2 vUv;
+out vec2 vFaceUv;
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vWorldPosition = world.xyz;
     vNormal = uNormalMatrix * aNormal;
     vUv = aUv * uUvTransform.xy + uUvTransform.zw;
+    vFaceUv = aUv;
     gl_Position = uViewProjection * world;
 }
 )";
@@ -40,6 +42,7 @@ uniform vec4 uColor;
 uniform vec3 uEmission;
 uniform float uSpecular;
 uniform int uUnlit;
+uniform float uEdgeShade;
 uniform sampler2D uTexture;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
@@ -49,6 +52,7 @@ uniform vec3 uRim;
 in vec3 vWorldPosition;
 in vec3 vNormal;
 in vec2 vUv;
+in vec2 vFaceUv;
 out vec4 outColor;
 void main() {
     vec4 albedo = uColor * texture(uTexture, vUv);
@@ -65,6 +69,11 @@ void main() {
             vec3 halfway = normalize(toCamera - uLightDirection);
             color += uLightColor * (uSpecular * pow(max(dot(normal, halfway), 0.0), 40.0));
         }
+    }
+    if (uEdgeShade > 0.0) {
+        vec2 toEdge = min(vFaceUv, vec2(1.0) - vFaceUv);
+        float inside = smoothstep(0.0, 0.14, min(toEdge.x, toEdge.y));
+        color *= 1.0 - uEdgeShade * (1.0 - inside);
     }
     color += uEmission;
     outColor = vec4(ApplyFog(color, vWorldPosition), albedo.a);
@@ -104,6 +113,7 @@ MeshPass::MeshPass(MeshCache& meshes, TextureCache& textures) : _meshes(meshes),
     _at.emission = _program.Location("uEmission");
     _at.specular = _program.Location("uSpecular");
     _at.unlit = _program.Location("uUnlit");
+    _at.edgeShade = _program.Location("uEdgeShade");
     _at.texture = _program.Location("uTexture");
     _at.lightDirection = _program.Location("uLightDirection");
     _at.lightColor = _program.Location("uLightColor");
@@ -212,6 +222,7 @@ void MeshPass::DrawSubMesh(const MeshRenderer& renderer, size_t subMesh, const M
     glUniform3fv(_at.emission, 1, glm::value_ptr(material.emission));
     glUniform1f(_at.specular, std::max(material.specular, 0.0f));
     glUniform1i(_at.unlit, material.unlit ? 1 : 0);
+    glUniform1f(_at.edgeShade, std::clamp(material.edgeShade, 0.0f, 1.0f));
     glBindTexture(GL_TEXTURE_2D, _textures.Image(material.texture));
     glBindVertexArray(gpu.vertexArray);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(range.indexCount), GL_UNSIGNED_INT,

@@ -1,7 +1,8 @@
 #pragma once
 // Lit meshes (internal to the renderer): opaque sub-meshes front to back (so hidden
 // surfaces are rejected by depth before shading), then, after the sky, the blended ones
-// back to front. Lambert light, hemisphere ambient, a soft rim, a highlight and fog.
+// back to front. Lambert light, hemisphere ambient, a soft rim, a highlight, darkened face
+// edges (Material::edgeShade) and fog.
 
 #include <span>
 #include <vector>
@@ -48,7 +49,7 @@ private:
     std::vector<DrawItem> _opaque;
     std::vector<DrawItem> _blended;
     struct {
-        int model, normalMatrix, viewProjection, uvTransform, color, emission, specular, unlit, texture;
+        int model, normalMatrix, viewProjection, uvTransform, color, emission, specular, unlit, edgeShade, texture;
         int lightDirection, lightColor, ambientSky, ambientGround, rim;
     } _at{};
 };

@@ -27,7 +27,7 @@ private:
     struct Instance {
         glm::vec4 positionSize;
         glm::vec4 color;
-        float shape;  // 0 circle, 1 square
+        glm::vec2 shapeGlow;  // shape: 0 circle, 1 square, 2 soft glow; glow 0 blended .. 1 added
     };
     Program _program;
     unsigned _vertexArray = 0;
