@@ -26,7 +26,7 @@ void RegisterShadowTexture() {
         for (int x = 0; x < kTextureSize; ++x) {
             const float dx = (static_cast<float>(x) + 0.5f - half) / half;
             const float dy = (static_cast<float>(y) + 0.5f - half) / half;
-            const float t = std::clamp((std::sqrt(dx * dx + dy * dy) - 0.7f) / 0.3f, 0.0f, 1.0f);
+            const float t = std::clamp((std::sqrt(dx * dx + dy * dy) - 0.78f) / 0.22f, 0.0f, 1.0f);
             const float alpha = 1.0f - t * t * (3.0f - 2.0f * t);
             image.SetPixel(x, y, glm::vec4(1.0f, 1.0f, 1.0f, alpha));
         }

@@ -29,6 +29,18 @@ glm::vec3 PixelAt(const TextureImage& image, int x, int y) {
 glm::vec3 PixelAtShare(const TextureImage& image, float x, float y) {
     return PixelAt(image, static_cast<int>(x * (image.width - 1)), static_cast<int>(y * (image.height - 1)));
 }
+float Brightness(const glm::vec3& c) { return (c.r + c.g + c.b) / 3.0f; }
+// Where a world point is drawn in `image`, as shares from the top-left corner.
+glm::vec2 ShareOf(const Camera& camera, const TextureImage& image, const glm::vec3& world) {
+    const float aspect = static_cast<float>(image.width) / static_cast<float>(image.height);
+    const glm::vec4 clip = camera.ProjectionMatrix(aspect) * camera.ViewMatrix() * glm::vec4(world, 1.0f);
+    const glm::vec2 ndc = glm::vec2(clip) / clip.w;
+    return {0.5f + 0.5f * ndc.x, 0.5f - 0.5f * ndc.y};
+}
+float BrightnessAt(const Camera& camera, const TextureImage& image, const glm::vec3& world) {
+    const glm::vec2 at = ShareOf(camera, image, world);
+    return Brightness(PixelAtShare(image, at.x, at.y));
+}
 
 class RenderSceneTest : public testing::Test {
 protected:
@@ -226,6 +238,61 @@ TEST_F(RenderSceneTest, LabelsAndParticlesAreDrawnInTheWorld) {
     const glm::vec3 plate = PixelAtShare(Frame(), 0.5f - 0.09f, 0.5f);
     EXPECT_GT(plate.g, 0.6f);
     EXPECT_LT(plate.r, 0.3f);
+}
+
+TEST_F(RenderSceneTest, FacesTurnedDifferentWaysAreLitDifferently) {
+    // Seen from above one corner a box shows its top, its front and its left side: under the
+    // key light and the sky-to-ground ambient each gets a brightness of its own.
+    UseBlueSky();
+    const Camera& camera = AddCamera({-3.0f, 3.5f, -4.0f}, {0.0f, 0.0f, 0.0f});
+    AddBox({0.0f, 0.0f, 0.0f}, glm::vec3(2.0f), {0.8f, 0.8f, 0.8f, 1.0f});
+    runtime->StepFrames(1);
+    const TextureImage frame = Frame();
+    const float top = BrightnessAt(camera, frame, {0.0f, 1.0f, 0.0f});
+    const float front = BrightnessAt(camera, frame, {0.0f, 0.0f, -1.0f});
+    const float left = BrightnessAt(camera, frame, {-1.0f, 0.0f, 0.0f});
+    EXPECT_GT(top, front + 0.08f) << "the top faces the light most";
+    EXPECT_GT(front, left + 0.08f) << "the left side turns away from it";
+}
+
+TEST_F(RenderSceneTest, EdgeShadeDarkensTheRimOfEachFaceOnly) {
+    UseBlueSky();
+    const Camera& camera = AddCamera({0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f});
+    const glm::vec4 grey{0.7f, 0.7f, 0.7f, 1.0f};
+    AddBox({-1.2f, 0.0f, 6.0f}, glm::vec3(2.0f), grey);
+    AddBox({1.2f, 0.0f, 6.0f}, glm::vec3(2.0f), grey).sharedMaterial(0)->edgeShade = 0.5f;
+    runtime->StepFrames(1);
+    const TextureImage frame = Frame();
+    // Front faces at z = 5: the middle and a point 3 % of the face's width from its inner edge.
+    const float plainMiddle = BrightnessAt(camera, frame, {-1.2f, 0.0f, 5.0f});
+    const float plainRim = BrightnessAt(camera, frame, {-0.26f, 0.0f, 5.0f});
+    const float shadedMiddle = BrightnessAt(camera, frame, {1.2f, 0.0f, 5.0f});
+    const float shadedRim = BrightnessAt(camera, frame, {0.26f, 0.0f, 5.0f});
+    EXPECT_NEAR(plainRim, plainMiddle, 0.03f);
+    EXPECT_NEAR(shadedMiddle, plainMiddle, 0.03f) << "the middle of a face keeps its light";
+    EXPECT_LT(shadedRim, shadedMiddle * 0.75f);
+}
+
+TEST_F(RenderSceneTest, ABurstFlashesBrightAndTheFlashFadesOut) {
+    UseBlueSky();
+    const Camera& camera = AddCamera({0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f});
+    AddBox({0.0f, 0.0f, 12.0f}, glm::vec3(10.0f), {0.15f, 0.15f, 0.15f, 1.0f});
+    GameObject& effect = runtime->scene().CreateGameObject("Effect");
+    effect.transform().SetPosition({0.0f, 0.0f, 5.0f});
+    ParticleEmitterSettings settings;  // a flash and no particles at all
+    settings.loop = false;
+    settings.ratePerSecond = 0.0f;
+    settings.burstCount = 0;
+    settings.startColor = {1.0f, 0.6f, 0.2f, 1.0f};
+    settings.flashSize = 3.0f;
+    settings.flashSeconds = 0.2f;
+    effect.AddComponent<ParticleEmitter>(settings);
+    runtime->StepFrames(1);
+    const float background = BrightnessAt(camera, Frame(), {2.5f, 0.0f, 7.0f});
+    EXPECT_GT(BrightnessAt(camera, Frame(), {0.0f, 0.0f, 5.0f}), background + 0.4f);
+    EXPECT_EQ(renderer->lastFrameStats().particles, 1) << "the flash is drawn as one glow";
+    runtime->StepFrames(15);  // 0.27 s: past the flash
+    EXPECT_NEAR(BrightnessAt(camera, Frame(), {0.0f, 0.0f, 5.0f}), background, 0.02f);
 }
 
 TEST_F(RenderSceneTest, ALabelOnAFaceSeenFromAboveIsWhole) {
