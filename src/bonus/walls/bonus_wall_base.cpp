@@ -107,7 +107,9 @@ void BonusWallBase::SetAwake(bool awake) {
 void BonusWallBase::ApplyAwake() {
     if (BonusPlayerDetection* detection = _playerDetector.get())
         detection->SetEnabled(IsWallActive && _awake);
-    if (platform::Collider* collider = myCollider.get()) collider->SetEnabled(_awake && !_isDecided);
+    // The wall's own collider serves only a wall that hears the ball through its detection.
+    if (platform::Collider* collider = myCollider.get())
+        collider->SetEnabled(_awake && !_isDecided && ListensToDetectionContact());
     const bool awake = _awake;
     ForEachLiveCube([awake](BonusCubeBase& cube) { cube.SetAwake(awake); });
     FollowUpdates();

@@ -313,14 +313,20 @@ void PhysicsSystem::AttachCollider(Collider& collider) {
 
 void PhysicsSystem::DetachCollider(Collider& collider) {
     if (!collider._worldId) return;
-    _world.RemoveCollider(collider._worldId);
+    Rigidbody* owner = collider._ownerBody;
+    const auto holder = owner ? _statics.end() : _statics.find(collider._staticOwner);
+    const bool lastOfHolder = holder != _statics.end() && holder->second.colliders.size() == 1 &&
+                              holder->second.colliders.front() == &collider;
+    // A static holder's last collider goes with the holder's body (the same contact ends as
+    // removing it first, without rebuilding the body in between).
+    if (!lastOfHolder) _world.RemoveCollider(collider._worldId);
     _colliderByWorldId.erase(collider._worldId.value);
     collider._worldId = ColliderId{};
-    if (Rigidbody* owner = collider._ownerBody) {
+    if (owner) {
         std::erase(owner->_attached, &collider);
-    } else if (auto found = _statics.find(collider._staticOwner); found != _statics.end()) {
-        std::erase(found->second.colliders, &collider);
-        if (found->second.colliders.empty()) ReleaseStaticOwner(collider._staticOwner);
+    } else if (holder != _statics.end()) {
+        std::erase(holder->second.colliders, &collider);
+        if (holder->second.colliders.empty()) ReleaseStaticOwner(collider._staticOwner);
     }
     collider._ownerBody = nullptr;
     collider._staticOwner = 0;
