@@ -45,7 +45,9 @@ void BonusWallBase::Initialize(BonusTypeBase& bonusType, platform::SplineCompute
 
 void BonusWallBase::FollowUpdates() {
     BonusTypeBase* rules = _bonusType.get();
-    if (!rules || !_awake) {
+    // FireOnUpdate has work only with queued pieces or the additional gravity.
+    const bool hasWork = hasAdditionalGravity || !_removedCubeList.empty();
+    if (!rules || !_awake || !hasWork) {
         _updateSubscription.Reset();
     } else if (!_updateSubscription.active()) {
         _updateSubscription = rules->OnUpdate.SubscribeScoped([this] { FireOnUpdate(); });
@@ -135,7 +137,9 @@ bool BonusWallBase::IsQueued(const BonusCubeBase* cube) const {
 }
 
 void BonusWallBase::RemoveCubeOnList(BonusCubeBase* cube) {
-    if (cube) _removedCubeList.emplace_back(cube);
+    if (!cube) return;
+    _removedCubeList.emplace_back(cube);
+    FollowUpdates();
 }
 
 void BonusWallBase::SuccessfulMigration() {
@@ -174,6 +178,7 @@ void BonusWallBase::FireOnUpdate() {
     if (!IsWallActive) return;
     RemoveQueuedCubes();
     AddAdditionalGravity();
+    FollowUpdates();
 }
 
 void BonusWallBase::FireOnPlayerDetect(bool /*atPlayerFront*/) {

@@ -26,7 +26,7 @@
 // Awake: a wall far from the ball costs nothing per frame: while asleep (SetAwake(false),
 // decided by the rule set from the ball's distance) its detection, its collider and its
 // pieces' colliders are off, and it leaves the rule set's OnUpdate (FireOnUpdate runs for
-// awake walls only). The rule set keeps a wall awake from WakeAhead() before the
+// awake walls only, and only while they have queued pieces or additional gravity). The rule set keeps a wall awake from WakeAhead() before the
 // ball until WakeBehind() after it, which covers its detection's distance and far-away
 // checks. Walls stand still once placed (their positioner is held, see PlaceAndHold).
 
@@ -120,7 +120,8 @@ protected:
     void AddCube(BonusCubeBase& cube) { _bonusCubeList.emplace_back(&cube); }
     // Switches the wall's parts on or off for SetAwake (and after a decision).
     virtual void ApplyAwake();
-    // Subscribes FireOnUpdate to the rule set's OnUpdate while awake, unsubscribes asleep.
+    // Subscribes FireOnUpdate to the rule set's OnUpdate while awake with work for it (queued
+    // pieces, additional gravity); unsubscribes otherwise.
     void FollowUpdates();
     // Whether the wall hears the ball's contact through its detection (FireOnPlayerEnter);
     // a kind whose pieces report the contact answers false.

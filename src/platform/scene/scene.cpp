@@ -76,8 +76,13 @@ void Scene::OnComponentAttached(GameObject& object, Component& component) {
 
 void Scene::RefreshActivation(GameObject& object) {
     for (size_t i = 0; i < object._components.size(); ++i) RefreshComponent(*object._components[i]);
+    if (object.transform().children().empty()) return;
     const std::vector<Transform*> children = object.transform().children();
-    for (Transform* child : children) RefreshActivation(child->gameObject());
+    for (Transform* child : children) {
+        // A child switched off itself stays inactive whatever its parent does: nothing under it
+        // changes.
+        if (child->gameObject().activeSelf()) RefreshActivation(child->gameObject());
+    }
 }
 
 void Scene::RefreshComponent(Component& c) {
