@@ -21,6 +21,10 @@ ParseResult Parse(int argc, char** argv) {
     cli.add_option("--screenshot", options.screenshot,
                    "Write the frame after --frames N (default 1) as a PNG file and exit (needs a window; "
                    "works with SDL_VIDEODRIVER=offscreen)");
+    AddWindowSizeOption(cli, "--window-size", options.windowSize,
+                        "The window's size in window units, e.g. 1000x700 (default 540x960, or the size a "
+                        "windowed run remembered); the game keeps its portrait view, with bars beside or "
+                        "above and below it");
     cli.add_flag("--autoplay", options.autoplay, "Let the built-in bot play (through the same touches a finger makes)");
     cli.add_flag("--intro", options.intro,
                  "Show the logo and loading scenes before the game (a normal windowed start shows them; "
@@ -79,6 +83,11 @@ ParseResult Parse(int argc, char** argv) {
         result.message = "bouncefold: --screenshot needs a window and cannot be used with --headless";
         return result;
     }
+    if (options.windowSize && options.headless) {
+        result.exitCode = 2;
+        result.message = "bouncefold: --window-size sizes a window and cannot be used with --headless";
+        return result;
+    }
     if (options.remoteConfigs.size() == 1) options.remoteConfig = options.remoteConfigs.front();
     if (const std::string problem = simulate::CheckSimulationOptions(options); !problem.empty()) {
         result.exitCode = 2;
@@ -93,7 +102,7 @@ ParseResult Parse(int argc, char** argv) {
     if (!options.replay.empty()) {
         // The recording decides how the run goes; only where its results go may be chosen.
         for (const char* flag : {"--record", "--autoplay", "--seed", "--levels", "--frames", "--remote-config", "--ads",
-                                 "--bot-spend", "--bot-skill", "--mode", "--screenshot", "--studio-config", "--intro",
+                                 "--bot-spend", "--bot-skill", "--mode", "--screenshot", "--window-size", "--studio-config", "--intro",
                                  "--simulate", "--jobs", "--sim-out", "--shard", "--merge"}) {
             if (cli.count(flag) > 0) {
                 result.exitCode = 2;

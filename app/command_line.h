@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "flag_rules.h"
 #include "simulate/simulation_options.h"
 
 namespace bouncefold_app {
@@ -20,6 +21,7 @@ struct Options {
     std::optional<uint64_t> seed;
     std::optional<int32_t> frames;  // stop after this many frames
     std::string screenshot;         // write the frame after `frames` as PNG and exit
+    std::optional<WindowSize> windowSize;  // of a windowed run or a screenshot; none: default or remembered
     bool autoplay = false;          // the built-in bot plays
     bool intro = false;             // show the logo and loading scenes whatever the run
     std::string botSpend = "cheapest";  // the bot's spending: "cheapest" or "none"

@@ -50,6 +50,18 @@ std::optional<uint64_t> ParseSeed(std::string_view text) {
     return value;
 }
 
+std::optional<WindowSize> ParseWindowSize(std::string_view text) {
+    const size_t cross = text.find('x');
+    if (cross == std::string_view::npos) return std::nullopt;
+    const std::optional<int32_t> width = ParseCount(text.substr(0, cross));
+    const std::optional<int32_t> height = ParseCount(text.substr(cross + 1));
+    if (!width || !height) return std::nullopt;
+    for (int32_t side : {*width, *height}) {
+        if (side < kMinWindowSide || side > kMaxWindowSide) return std::nullopt;
+    }
+    return WindowSize{*width, *height};
+}
+
 std::optional<double> ParseUnitNumber(std::string_view text) {
     if (text.empty() || !(text[0] == '.' || (text[0] >= '0' && text[0] <= '9'))) return std::nullopt;
     const std::optional<double> value = platform::ParseDecimal(text);
@@ -102,6 +114,23 @@ CLI::Option* AddUnitNumberOption(CLI::App& cli, const std::string& flag, std::op
             },
             description)
         ->type_name("S");
+}
+
+CLI::Option* AddWindowSizeOption(CLI::App& cli, const std::string& flag, std::optional<WindowSize>& target,
+                                 const std::string& description) {
+    return cli
+        .add_option_function<std::string>(
+            flag,
+            [flag, &target](const std::string& text) {
+                target = ParseWindowSize(text);
+                if (!target) {
+                    Refuse(flag + " must be a width and a height joined by 'x' (540x960), each a whole number from " +
+                           std::to_string(kMinWindowSide) + " to " + std::to_string(kMaxWindowSide) + ", not " +
+                           Shown(text));
+                }
+            },
+            description)
+        ->type_name("WxH");
 }
 
 CLI::Option* AddNonEmptyTextOption(CLI::App& cli, const std::string& flag, std::string& target,

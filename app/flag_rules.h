@@ -28,6 +28,16 @@ std::optional<int32_t> ParseCount(std::string_view text);
 // The value under the seed rule, or none.
 std::optional<uint64_t> ParseSeed(std::string_view text);
 
+// A window size "WIDTHxHEIGHT" (--window-size), each a whole number from kMinWindowSide to
+// kMaxWindowSide, or none.
+inline constexpr int kMinWindowSide = 200;
+inline constexpr int kMaxWindowSide = 8192;
+struct WindowSize {
+    int width = 0;
+    int height = 0;
+};
+std::optional<WindowSize> ParseWindowSize(std::string_view text);
+
 // A decimal number from 0 to 1 (--bot-skill), or none.
 std::optional<double> ParseUnitNumber(std::string_view text);
 
@@ -42,6 +52,9 @@ CLI::Option* AddSeedOption(CLI::App& cli, const std::string& flag, std::optional
                            const std::string& description);
 // Adds `flag` as a number from 0 to 1; anything else fails the parse with a message in words.
 CLI::Option* AddUnitNumberOption(CLI::App& cli, const std::string& flag, std::optional<double>& target,
+                                 const std::string& description);
+// Adds `flag` as a window size; anything else fails the parse with a message in words.
+CLI::Option* AddWindowSizeOption(CLI::App& cli, const std::string& flag, std::optional<WindowSize>& target,
                                  const std::string& description);
 // Adds `flag` as a text option that refuses the empty text (a folder or file name).
 CLI::Option* AddNonEmptyTextOption(CLI::App& cli, const std::string& flag, std::string& target,

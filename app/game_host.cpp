@@ -184,6 +184,11 @@ int RunGame(const Options& given) {
         windowOptions.vsync = options.screenshot.empty();
         // Screenshots keep the default size, so the same flags draw the same picture.
         if (options.screenshot.empty()) platform::ApplyRememberedWindow(settings, windowOptions);
+        if (options.windowSize) {
+            windowOptions.size = {options.windowSize->width, options.windowSize->height};
+            windowOptions.fullscreen = false;
+        }
+        windowOptions.viewAspect = Game::Content::kGameViewAspect;
         auto opened = platform::Window::TryOpen(windowOptions);
         if (opened) {
             window = std::move(opened.window);

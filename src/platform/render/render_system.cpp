@@ -3,6 +3,7 @@
 #include "platform/render/gl/gl_api.h"
 #include <stb_image_write.h>
 
+#include <cstring>
 #include <system_error>
 #include <vector>
 
@@ -44,19 +45,42 @@ void RenderSystem::OnRender() {
 void RenderSystem::RenderFrame() {
     gl::FrameRequest request;
     request.scene = Scene::Current();
-    request.framePixels = glm::max(_window.drawableSize(), glm::ivec2(1));
-    request.windowPixels = request.framePixels;
-    request.screenSize = glm::max(glm::vec2(_window.size()), glm::vec2(1.0f));
+    request.windowPixels = glm::max(_window.drawableSize(), glm::ivec2(1));
+    const ScreenView view = _window.screenView();
+    // Framebuffer pixels per window unit (above 1 on high-density screens).
+    const glm::vec2 density = glm::vec2(request.windowPixels) / glm::max(glm::vec2(_window.size()), glm::vec2(1.0f));
+    request.framePixels = glm::clamp(glm::ivec2(glm::round(view.size * density)), glm::ivec2(1), request.windowPixels);
+    request.viewOffsetPixels =
+        glm::clamp(glm::ivec2(glm::round(view.offset * density)), glm::ivec2(0), request.windowPixels - request.framePixels);
+    request.screenSize = glm::max(view.size, glm::vec2(1.0f));
+    request.barColor = kBarColor;
     request.ui = _uiDrawList;
     _backend->Render(request, RenderSettings::Current());
+    _windowPixels = request.windowPixels;
+    _viewOffsetPixels = request.viewOffsetPixels;
 }
 
 bool RenderSystem::CaptureFrame(TextureImage& image) const {
     if (!_backend->hasFrame()) return false;
     const glm::ivec2 size = _backend->target().size();
-    if (!_backend->target().Read(image.rgba)) return false;
-    image.width = size.x;
-    image.height = size.y;
+    std::vector<uint8_t> frame;
+    if (!_backend->target().Read(frame)) return false;
+    if (size == _windowPixels) {
+        image.rgba = std::move(frame);
+    } else {
+        // The window as shown: the bars, and the frame at its place (top row first).
+        const glm::u8vec4 bar(glm::round(glm::vec4(kBarColor, 1.0f) * 255.0f));
+        image.rgba.resize(static_cast<size_t>(_windowPixels.x) * _windowPixels.y * 4);
+        for (size_t i = 0; i < image.rgba.size(); i += 4) std::memcpy(&image.rgba[i], &bar[0], 4);
+        const int top = _windowPixels.y - _viewOffsetPixels.y - size.y;
+        const size_t rowBytes = static_cast<size_t>(size.x) * 4;
+        for (int y = 0; y < size.y; ++y) {
+            std::memcpy(&image.rgba[(static_cast<size_t>(top + y) * _windowPixels.x + _viewOffsetPixels.x) * 4],
+                        &frame[static_cast<size_t>(y) * rowBytes], rowBytes);
+        }
+    }
+    image.width = _windowPixels.x;
+    image.height = _windowPixels.y;
     return true;
 }
 

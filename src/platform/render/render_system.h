@@ -10,6 +10,9 @@
 // SaveScreenshot always writes the last complete frame; it is copied to the window at the
 // end of OnRender, and the host loop shows it with Window::Present().
 //
+// The frame is the window's game view (Window::screenView): the scene, the UI and the fade
+// are drawn at the view's size, and the window around it shows plain bars (kBarColor).
+//
 // Only windowed runs create a RenderSystem; every render component works as plain data
 // without one. The window (and its GL context) must outlive the system. Main thread only.
 // Construction throws std::runtime_error when the GPU programs cannot be built.
@@ -65,23 +68,28 @@ public:
     // Draws the current scene now and copies it to the window (what OnRender does).
     void RenderFrame();
 
-    // Writes the last drawn frame as a PNG (creating missing folders). Fails, with the
+    static constexpr glm::vec3 kBarColor{0.05f, 0.06f, 0.09f};
+
+    // Writes the last drawn frame, as the window shows it, as a PNG (creating missing folders). Fails, with the
     // reason, before the first frame or when the file cannot be written.
     ScreenshotResult SaveScreenshot(const std::filesystem::path& file) const;
-    // The last drawn frame as RGBA, top row first; false before the first frame.
+    // The last drawn frame as the window shows it (bars included), RGBA, top row first, in
+    // framebuffer pixels; false before the first frame.
     bool CaptureFrame(TextureImage& image) const;
 
     // Blocks until the GPU has finished every frame submitted so far (timing, benchmarks).
     void WaitForGpu() const;
 
     const RenderStats& lastFrameStats() const;
-    // Framebuffer pixels of the last frame.
+    // Framebuffer pixels of the last frame (the game's view).
     glm::ivec2 frameSize() const;
 
 private:
     Window& _window;
     const ui::DrawList* _uiDrawList = nullptr;
     std::unique_ptr<gl::RenderBackend> _backend;
+    glm::ivec2 _windowPixels{0};     // of the last frame
+    glm::ivec2 _viewOffsetPixels{0};
     RenderSystem* _previous = nullptr;
 };
 

@@ -131,6 +131,7 @@ WindowOpenResult Window::TryOpen(const WindowOptions& options) {
         SDL_GL_SetSwapInterval(0);
     }
     SetIcon(AsSdl(window->_window));
+    window->_viewAspect = options.viewAspect;
     window->RefreshSize();
     window->RememberWindowedPlace();
     if (options.fullscreen) window->SetFullscreen(true);

@@ -30,6 +30,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/events/event.h"
+#include "platform/input/screen_view.h"
 
 namespace platform {
 
@@ -46,6 +47,8 @@ struct WindowOptions {
     // display, centres the window instead.
     std::optional<glm::ivec2> position;
     bool fullscreen = false;  // desktop fullscreen from the start
+    // The shapes the game's view may take (screen_view.h); none: the whole window.
+    ViewAspectRange viewAspect;
 };
 
 // The place and size of a window as it stands when it is not fullscreen: what a program
@@ -82,6 +85,10 @@ public:
 
     glm::ivec2 size() const { return _size; }
     glm::ivec2 drawableSize() const;
+    // The game's view inside the window as it stands now (window coordinates): what the
+    // renderer draws into and what touches are measured in; the rest shows bars.
+    ScreenView screenView() const { return FitScreenView(_size, _viewAspect); }
+    void SetViewAspect(ViewAspectRange range) { _viewAspect = range; }
     bool focused() const { return _focused; }
     bool quitRequested() const { return _quitRequested; }
     void ClearQuitRequest() { _quitRequested = false; }
@@ -123,6 +130,7 @@ private:
     void* _window = nullptr;   // SDL_Window*
     void* _context = nullptr;  // SDL_GLContext
     glm::ivec2 _size{0};
+    ViewAspectRange _viewAspect;
     std::string _rendererName;
     bool _focused = true;
     bool _quitRequested = false;

@@ -6,11 +6,16 @@
 namespace platform {
 
 WindowInputLink::WindowInputLink(Window& window, InputSystem& input) : _feeder(input) {
-    input.SetScreenSize(glm::vec2(window.size()));
+    FollowView(window, input);
     _events = window.OnSdlEvent.SubscribeScoped([this](const void* event) { _feeder.HandleSdlEvent(event); });
     // A programmatic resize does not always come back as an event; keep the size in step.
-    _resized =
-        window.OnResized.SubscribeScoped([&input](glm::ivec2 size) { input.SetScreenSize(glm::vec2(size)); });
+    _resized = window.OnResized.SubscribeScoped([this, &window, &input](glm::ivec2) { FollowView(window, input); });
+}
+
+void WindowInputLink::FollowView(const Window& window, InputSystem& input) {
+    const ScreenView view = window.screenView();
+    _feeder.SetScreenView(view);
+    input.SetScreenSize(view.size);
 }
 
 }  // namespace platform

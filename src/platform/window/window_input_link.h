@@ -1,7 +1,8 @@
 #pragma once
 // WindowInputLink: connects a window to the input system. While it lives, every event the
-// window polls goes to an SdlTouchFeeder (mouse as finger 0, touch-screen fingers), and the
-// input system's screen size follows the window's size (window coordinates).
+// window polls goes to an SdlTouchFeeder (mouse as finger 0, touch-screen fingers), touches
+// are measured in the window's game view (Window::screenView) and the input system's screen
+// size follows the view's size (window coordinates).
 // Create it after both; destroy it before either.
 
 #include "platform/events/event.h"
@@ -19,6 +20,8 @@ public:
     WindowInputLink& operator=(const WindowInputLink&) = delete;
 
 private:
+    void FollowView(const Window& window, InputSystem& input);
+
     SdlTouchFeeder _feeder;
     ScopedSubscription _events;
     ScopedSubscription _resized;

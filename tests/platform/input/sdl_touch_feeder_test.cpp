@@ -105,4 +105,22 @@ TEST_F(SdlTouchFeederTest, WindowResizeSetsScreenSizeAndFocusLossCancelsContacts
                                      "up 1 Cancelled 1080,1920"}));
 }
 
+TEST_F(SdlTouchFeederTest, InAScreenViewTouchesAreMeasuredFromTheViewAndBarsActAtItsEdge) {
+    // A 1000 x 700 window showing a 394 x 700 view in its middle (bars of 303 on each side).
+    feeder.SetScreenView(platform::FitScreenView({1000, 700}, {0.5f, 0.5625f}));
+    input.SetScreenSize({394, 700});
+    Feed(MouseButton(SDL_MOUSEBUTTONDOWN, 313, 680));  // 10 into the view, 20 above its bottom
+    runtime.Step();
+    Feed(MouseMotion(100, 350));  // over the left bar
+    runtime.Step();
+    Feed(MouseButton(SDL_MOUSEBUTTONUP, 900, 0));  // over the right bar, at the top
+    runtime.Step();
+    Feed(FingerEvent(SDL_FINGERDOWN, 3, 0.5f, 0.5f));
+    runtime.Step();
+    Feed(WindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED, 1200, 700));
+    EXPECT_EQ(input.screenSize(), glm::vec2(394, 700)) << "the view's owner sets the size";
+    EXPECT_EQ(journal.Take(),
+              (Lines{"down 0 Began 10,20", "move 0 Moved 0,350", "up 0 Ended 394,700", "down 0 Began 197,350"}));
+}
+
 }  // namespace

@@ -29,31 +29,45 @@ protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         GameSceneTest::SetUp();
+        if (const std::string error = OpenWindow(_windowSize); !error.empty()) GTEST_SKIP() << "no GL context: " << error;
+    }
+    // Opens a new window of `size` (window units) with the game's view rule, closing the
+    // runtime and the window before; the reason when it fails, else empty.
+    std::string OpenWindow(glm::ivec2 size) {
+        runtime.reset();
+        window.reset();
         platform::WindowOptions options;
-        options.size = _windowSize;
+        options.size = size;
         options.hidden = true;
         options.vsync = false;
+        options.viewAspect = Game::Content::kGameViewAspect;
         platform::WindowOpenResult opened = platform::Window::TryOpen(options);
-        if (!opened) GTEST_SKIP() << "no GL context: " << opened.error;
         window = std::move(opened.window);
+        return opened.error;
     }
     void TearDown() override {
         runtime.reset();
         GameSceneTest::TearDown();
     }
-    // A new runtime drawing into the window, with the game scene loaded.
+    // A new runtime drawing into the window, with the game scene loaded (as a new process
+    // would start it).
     Game::GameManager& StartInWindow() {
+        runtime.reset();
+        TavloCore::Singleton::RemoveAll();
+        TavloCore::TavloObjectHelper::ClearAll();
+        Game::PublisherExtension::ResetCachesForTesting();
         runtime = std::make_unique<platform::Runtime>();
         Game::Content::InstallGameSystems(*runtime);
         renderer = &runtime->AddSystem<platform::RenderSystem>(*window, platform::RenderSystemOptions{1});
         if (auto* ui = platform::ui::UiSystem::Current()) {
-            ui->SetScreenSize(glm::vec2(window->size()));
+            ui->SetScreenSize(window->screenView().size);
             renderer->SetUiDrawList(&ui->drawList());
         }
         runtime->sceneLoader().LoadSceneNow(Game::Content::kGameSceneName);
         return *runtime->scene().FindFirst<Game::GameManager>();
     }
-    // The frame as drawn now, also saved as `name`.png beside the test's temporary files.
+    // The frame as the window shows it now (the game's view and any bars beside it), also
+    // saved as `name`.png beside the test's temporary files.
     platform::TextureImage Shot(const std::string& name) {
         platform::TextureImage image;
         EXPECT_TRUE(renderer->CaptureFrame(image));

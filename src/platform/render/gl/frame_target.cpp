@@ -79,11 +79,16 @@ void FrameTarget::BindResolved() const {
     glViewport(0, 0, _size.x, _size.y);
 }
 
-void FrameTarget::CopyToWindow(glm::ivec2 windowPixels) const {
+void FrameTarget::CopyToWindow(glm::ivec2 windowPixels, glm::ivec2 offsetPixels, glm::vec3 barColor) const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _resolvedFramebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, windowPixels.x, windowPixels.y, GL_COLOR_BUFFER_BIT,
-                      windowPixels == _size ? GL_NEAREST : GL_LINEAR);
+    if (windowPixels != _size) {
+        glViewport(0, 0, windowPixels.x, windowPixels.y);
+        glClearColor(barColor.r, barColor.g, barColor.b, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    glBlitFramebuffer(0, 0, _size.x, _size.y, offsetPixels.x, offsetPixels.y, offsetPixels.x + _size.x,
+                      offsetPixels.y + _size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 

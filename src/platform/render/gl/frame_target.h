@@ -26,7 +26,9 @@ public:
     void BindScene() const;     // draw target of the 3D passes (with depth)
     void ResolveScene() const;  // multisampled scene -> resolved colour
     void BindResolved() const;  // draw target of the UI passes
-    void CopyToWindow(glm::ivec2 windowPixels) const;
+    // Fills the window's `windowPixels` with `barColor` and puts the frame at `offsetPixels`
+    // (its own size: the frame is the game's view inside the window).
+    void CopyToWindow(glm::ivec2 windowPixels, glm::ivec2 offsetPixels, glm::vec3 barColor) const;
     // The resolved colour, RGBA, top row first. False before the first Ensure.
     bool Read(std::vector<uint8_t>& rgba) const;
 

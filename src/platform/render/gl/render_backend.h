@@ -34,9 +34,11 @@ namespace platform::gl {
 
 struct FrameRequest {
     const Scene* scene = nullptr;
-    glm::ivec2 framePixels{1};
-    glm::vec2 screenSize{1.0f};  // window coordinates
-    glm::ivec2 windowPixels{1};
+    glm::ivec2 framePixels{1};   // the game's view
+    glm::vec2 screenSize{1.0f};  // the view in window coordinates
+    glm::ivec2 windowPixels{1};  // the whole window
+    glm::ivec2 viewOffsetPixels{0};
+    glm::vec3 barColor{0.0f};    // the window outside the view
     const ui::DrawList* ui = nullptr;
 };
 
