@@ -14,13 +14,14 @@ std::map<std::string, LevelObjectKinds::Kind, std::less<>>& Registry() {
 
 platform::SplinePositioner& LevelObjectBuild::PlaceOnRoad(platform::GameObject& object) const {
     auto& positioner = object.AddComponent<platform::SplinePositioner>();
-    positioner.SetSpline(&road);
+    // Place and offset first, the road last: the object is placed once, not after each setter.
     if (placement.distance) {
         positioner.SetDistance(*placement.distance);
     } else {
         positioner.SetPercent(placement.fraction.value_or(0.0));
     }
     positioner.SetMotionOffset({placement.side, placement.height});
+    positioner.SetSpline(&road);
     return positioner;
 }
 

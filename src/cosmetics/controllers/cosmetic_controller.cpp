@@ -11,12 +11,32 @@
 #include "platform/scene/templates.h"
 
 namespace Game {
+namespace {
+
+// The current scene's cosmetic manager (its first, as a scene search finds it), searched for
+// once for all controllers while the answer stays true: a level gives each of its pickups a
+// controller, and a search walks the scene's objects.
+CosmeticManager* SceneCosmeticManager() {
+    static platform::Ref<CosmeticManager> found;
+    static const platform::Scene* foundIn = nullptr;
+    const platform::Scene* scene = platform::Scene::Current();
+    if (!scene) return nullptr;
+    CosmeticManager* manager = found.get();
+    const bool stillFound = manager && foundIn == scene && !manager->gameObject().destroyPending() &&
+                            manager->gameObject().activeInHierarchy() &&
+                            manager->gameObject().GetComponent<CosmeticManager>() == manager;
+    if (!stillFound) {
+        manager = scene->FindFirst<CosmeticManager>();
+        found.Reset(manager);
+        foundIn = scene;
+    }
+    return manager;
+}
+
+}  // namespace
 
 CosmeticManager* CosmeticController::Manager() {
-    if (!cosmeticManager) {
-        const platform::Scene* scene = platform::Scene::Current();
-        cosmeticManager.Reset(scene ? scene->FindFirst<CosmeticManager>() : nullptr);
-    }
+    if (!cosmeticManager) cosmeticManager.Reset(SceneCosmeticManager());
     CosmeticManager* manager = cosmeticManager.get();
     return manager && manager->IsInitialized() ? manager : nullptr;
 }

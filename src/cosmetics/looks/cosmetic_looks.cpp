@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <optional>
 
 #include "cosmetics/objects/cosmetic_object.h"
 #include "platform/render/mesh_renderer.h"
@@ -96,6 +98,35 @@ platform::GameObject& BuildPreview(platform::Scene& scene, platform::Transform* 
     return root;
 }
 
+// A look's parts with their names, meshes and materials worked out, so that a template built
+// many times (a pickup's look, once per pickup of a level) works them out once.
+struct PreparedPart {
+    std::string name;
+    platform::MeshRef mesh;
+    platform::MaterialRef material;
+    const CosmeticPart* part;
+};
+
+std::vector<PreparedPart> PrepareLook(const CosmeticLook& look, bool silhouette) {
+    std::vector<PreparedPart> prepared;
+    int index = 0;
+    for (const CosmeticPart& part : look.parts) {
+        prepared.push_back(
+            PreparedPart{"Part" + std::to_string(++index), MeshOf(part.shape), PartMaterial(part, silhouette), &part});
+    }
+    return prepared;
+}
+
+platform::GameObject& BuildPreparedLook(platform::Scene& scene, platform::Transform* parent, const std::string& name,
+                                        const std::vector<PreparedPart>& parts) {
+    platform::GameObject& root = scene.CreateGameObject(name, parent);
+    for (const PreparedPart& prepared : parts) {
+        TrackParts::AddVisual(scene, root.transform(), prepared.name, prepared.mesh, prepared.material,
+                              prepared.part->position, prepared.part->scale, prepared.part->rotation);
+    }
+    return root;
+}
+
 // A disc of `color` with a lighter spot, on a clear square.
 platform::TextureImage DiscPicture(const glm::vec4& color, bool outline) {
     constexpr int kSize = 64;
@@ -144,13 +175,7 @@ void RegisterCommon(const std::shared_ptr<const CosmeticData>& data) {
 
 platform::GameObject& BuildCosmeticLook(platform::Scene& scene, platform::Transform* parent, const std::string& name,
                                         const CosmeticLook& look, bool silhouette) {
-    platform::GameObject& root = scene.CreateGameObject(name, parent);
-    int index = 0;
-    for (const CosmeticPart& part : look.parts) {
-        TrackParts::AddVisual(scene, root.transform(), "Part" + std::to_string(++index), MeshOf(part.shape),
-                              PartMaterial(part, silhouette), part.position, part.scale, part.rotation);
-    }
-    return root;
+    return BuildPreparedLook(scene, parent, name, PrepareLook(look, silhouette));
 }
 
 void RegisterCosmeticTemplates(const CosmeticResources& resources) {
@@ -160,10 +185,12 @@ void RegisterCosmeticTemplates(const CosmeticResources& resources) {
                          return BuildWornCostume(scene, parent, *costume);
                      });
         if (!costume->collectableParticleBlueprint.empty()) {
+            // Prepared at its first build (materials are made in the order they are first used).
+            auto prepared = std::make_shared<std::optional<std::vector<PreparedPart>>>();
             RegisterOnce(costume->collectableParticleBlueprint,
-                         [costume](platform::Scene& scene, platform::Transform* parent) -> platform::GameObject& {
-                             return BuildCosmeticLook(scene, parent, costume->collectableParticleBlueprint,
-                                                      costume->collectableLook, false);
+                         [costume, prepared](platform::Scene& scene, platform::Transform* parent) -> platform::GameObject& {
+                             if (!*prepared) *prepared = PrepareLook(costume->collectableLook, false);
+                             return BuildPreparedLook(scene, parent, costume->collectableParticleBlueprint, **prepared);
                          });
         }
         RegisterCommon(costume);

@@ -5,9 +5,11 @@ namespace {
 int32_t g_nextInstanceId = 1;
 }
 
-Object::Object() : _instanceId(g_nextInstanceId++), _life(std::make_shared<bool>(true)) {}
+Object::Object() : _instanceId(g_nextInstanceId++) {}
 
-Object::~Object() { *_life = false; }
+Object::~Object() {
+    if (_life) *_life = false;
+}
 
 void Object::ResetInstanceIds() { g_nextInstanceId = 1; }
 

@@ -23,8 +23,12 @@ public:
     const std::string& name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
 
-    // Shared liveness flag; set to false when this object is destroyed.
-    std::shared_ptr<const bool> LifeToken() const { return _life; }
+    // Shared liveness flag; set to false when this object is destroyed. Made on the first
+    // request (most objects are never asked).
+    std::shared_ptr<const bool> LifeToken() const {
+        if (!_life) _life = std::make_shared<bool>(!_ended);
+        return _life;
+    }
 
     // Restarts instance ids from 1 (a fresh runtime calls it so seeded runs are repeatable).
     static void ResetInstanceIds();
@@ -33,11 +37,15 @@ private:
     friend class Scene;
     // Ends liveness before the memory goes (the scene takes destroyed objects out of play at
     // once and frees them in one pass later).
-    void EndLife() { *_life = false; }
+    void EndLife() {
+        _ended = true;
+        if (_life) *_life = false;
+    }
 
     int32_t _instanceId;
     std::string _name;
-    std::shared_ptr<bool> _life;
+    mutable std::shared_ptr<bool> _life;
+    bool _ended = false;
 };
 
 }  // namespace platform

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <deque>
+#include <vector>
 
 namespace platform {
 
@@ -68,8 +68,8 @@ public:
 
     SubscriptionId Subscribe(Handler handler) {
         SubscriptionId id = ++_nextId;
-        if (!_slots) _slots = std::make_unique<std::deque<Slot>>();
-        _slots->push_back(Slot{id, std::move(handler), true});
+        if (!_slots) _slots = std::make_unique<std::vector<std::unique_ptr<Slot>>>();
+        _slots->push_back(std::make_unique<Slot>(Slot{id, std::move(handler), true}));
         return id;
     }
     // Subscribes and returns a guard that unsubscribes on destruction.
@@ -81,19 +81,19 @@ public:
     void UnsubscribeId(SubscriptionId id) override {
         if (!_slots) return;
         for (auto& slot : *_slots) {
-            if (slot.id == id) slot.live = false;
+            if (slot->id == id) slot->live = false;
         }
         if (_raiseDepth == 0) Compact();
     }
     void Clear() {
         if (!_slots) return;
-        for (auto& slot : *_slots) slot.live = false;
+        for (auto& slot : *_slots) slot->live = false;
         if (_raiseDepth == 0) Compact();
     }
     size_t HandlerCount() const {
         size_t n = 0;
         if (!_slots) return n;
-        for (const auto& slot : *_slots) n += slot.live ? 1 : 0;
+        for (const auto& slot : *_slots) n += slot->live ? 1 : 0;
         return n;
     }
 
@@ -106,11 +106,12 @@ public:
                 if (--e->_raiseDepth == 0) e->Compact();
             }
         } guard{this};
-        std::deque<Slot>& slots = *_slots;  // kept until the event dies
+        std::vector<std::unique_ptr<Slot>>& slots = *_slots;  // kept until the event dies
         const size_t count = slots.size();
         for (size_t i = 0; i < count; ++i) {
-            if (!slots[i].live) continue;
-            slots[i].handler(args...);  // deque: growth during the call keeps this slot in place
+            Slot& slot = *slots[i];  // stays in place when the list grows during the call
+            if (!slot.live) continue;
+            slot.handler(args...);
         }
     }
 
@@ -121,10 +122,12 @@ private:
         bool live;
     };
     void Compact() {
-        if (_slots) std::erase_if(*_slots, [](const Slot& s) { return !s.live; });
+        if (_slots) std::erase_if(*_slots, [](const std::unique_ptr<Slot>& s) { return !s->live; });
     }
 
-    std::unique_ptr<std::deque<Slot>> _slots;  // made by the first subscription
+    // Made by the first subscription; each slot on its own, so that a handler running while
+    // the list grows stays where it is.
+    std::unique_ptr<std::vector<std::unique_ptr<Slot>>> _slots;
     SubscriptionId _nextId = 0;
     int _raiseDepth = 0;
     std::shared_ptr<detail::EventBase*> _self;

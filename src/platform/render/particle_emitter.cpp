@@ -74,11 +74,13 @@ void ParticleEmitter::SetSettings(const ParticleEmitterSettings& settings) {
     _settings.sizeMax = std::max(_settings.sizeMax, _settings.sizeMin);
     _settings.ratePerSecond = std::max(_settings.ratePerSecond, 0.0f);
     _settings.burstCount = std::max(_settings.burstCount, 0);
-    _pool.assign(static_cast<size_t>(_settings.maxParticles), Particle{});
-    _movedTo.assign(_pool.size(), 0);
-    _batchOf.assign(_pool.size(), 0);
-    _spawnRandom.assign(_pool.size(), 0);
-    _unseen.assign(_pool.size(), 0);
+    // The particle buffers are made by the first emission: most emitters of a level (one per
+    // pickup) never emit.
+    _pool = {};
+    _movedTo = {};
+    _batchOf = {};
+    _spawnRandom = {};
+    _unseen = {};
     _batches.clear();
     _freeBatches.clear();
     _steps.clear();
@@ -125,6 +127,14 @@ void ParticleEmitter::Clear() {
 
 void ParticleEmitter::Emit(int count) {
     if (count <= 0) return;
+    if (_pool.empty() && capacity() > 0) {
+        const auto size = static_cast<size_t>(capacity());
+        _pool.assign(size, Particle{});
+        _movedTo.assign(size, 0);
+        _batchOf.assign(size, 0);
+        _spawnRandom.assign(size, 0);
+        _unseen.assign(size, 0);
+    }
     const SpawnFrame frame = MakeSpawnFrame();
     int batch = -1;
     for (int i = 0; i < count; ++i) {

@@ -1,9 +1,9 @@
 #pragma once
 // ParticleEmitter: simple billboard particles (pickup bursts, speed trails, confetti).
 //
-// A fixed pool of settings.maxParticles particles is allocated when the settings are set;
-// emitting never allocates: when the pool is full, further particles are dropped (and
-// counted in droppedCount()). Live particles are packed at the front of particles().
+// A fixed pool of settings.maxParticles particles is allocated by the first emission after
+// the settings are set; later emissions never allocate: when the pool is full, further
+// particles are dropped (and counted in droppedCount()). Live particles are packed at the front of particles().
 //
 // Timeline: Play() starts a cycle of `duration` seconds: `burstCount` particles at its
 // start, then `ratePerSecond` continuously. A looping emitter starts a new cycle (with its
@@ -108,7 +108,7 @@ public:
     bool isEmitting() const { return _emitting; }
     bool isPlaying() const { return _emitting || _aliveCount > 0; }
     int aliveCount() const { return _aliveCount; }
-    int capacity() const { return static_cast<int>(_pool.size()); }
+    int capacity() const { return _settings.maxParticles; }
     int64_t droppedCount() const { return _dropped; }
     // Colours and sizes are brought up to the particles' ages here, when someone looks.
     std::span<const Particle> particles() const;
