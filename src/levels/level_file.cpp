@@ -8,6 +8,7 @@
 #include <set>
 
 #include "levels/level_bounds.h"
+#include "levels/level_file_reader.h"
 #include "levels/level_object_kinds.h"
 #include "levels/one_line.h"
 #include "platform/spline/spline_path.h"
@@ -62,12 +63,6 @@ double BoundedNumberOf(const json& value, std::string_view key, double min, doub
     if (number < min || number > max)
         Fault(where, Quoted(key) + " must be a number from " + NumberText(min) + " to " + NumberText(max));
     return number;
-}
-
-double OptionalBoundedNumber(const json& object, std::string_view key, double fallback, double min, double max,
-                             const std::string& where) {
-    auto found = object.find(key);
-    return found == object.end() ? fallback : BoundedNumberOf(*found, key, min, max, where);
 }
 
 // A list member, at most `maxCount` entries long.
@@ -267,52 +262,55 @@ private:
     std::map<const LevelRoadData*, float> _lengths;
 };
 
-// `entry` gives up its "values" member to the placement (the file's tree is dropped after reading).
-LevelObjectPlacement ReadObject(json& entry, size_t index, const LevelData& level, RoadLengths& lengths) {
-    const json& object = entry;
+// `entry` gives up its "values" member to the placement (the entries are dropped after reading).
+LevelObjectPlacement ReadObject(LevelObjectEntry& entry, size_t index, const LevelData& level, RoadLengths& lengths) {
     std::string where = "objects[" + std::to_string(index) + "]";
-    if (!object.is_object()) Fault(where, "must be an object");
+    if (!entry.isObject) Fault(where, "must be an object");
     LevelObjectPlacement placement;
-    placement.kind = TextOf(Required(object, "kind", where), "kind", where);
+    if (!entry.kind) Fault(where, "'kind' is missing");
+    placement.kind = TextOf(*entry.kind, "kind", where);
     where += " (" + placement.kind + ")";
-    placement.label = where;
-    RejectUnknownKeys(object, {"kind", "road", "fraction", "distance", "side", "height", "values"}, where);
+    if (entry.firstUnknownKey) Fault(where, "unknown field " + Quoted(*entry.firstUnknownKey));
 
     const LevelObjectKinds::Kind* kind = LevelObjectKinds::Find(placement.kind);
     if (!kind) Fault(where, "no object kind is called \"" + placement.kind + "\"");
 
-    if (auto road = object.find("road"); road != object.end()) placement.road = TextOf(*road, "road", where);
+    if (entry.road) placement.road = TextOf(*entry.road, "road", where);
     const LevelRoadData* road = level.FindRoad(placement.road);
     if (!road) Fault(where, "'road' \"" + placement.road + "\" is not a road of this level");
 
-    const bool hasFraction = object.contains("fraction");
-    const bool hasDistance = object.contains("distance");
-    if (hasFraction == hasDistance) Fault(where, "give exactly one of 'fraction' and 'distance'");
-    if (hasFraction) {
-        placement.fraction = FractionOf(object["fraction"], "fraction", where);
+    if (entry.fraction.has_value() == entry.distance.has_value())
+        Fault(where, "give exactly one of 'fraction' and 'distance'");
+    if (entry.fraction) {
+        placement.fraction = FractionOf(*entry.fraction, "fraction", where);
     } else {
-        const double distance = NumberOf(object["distance"], "distance", where);
+        const double distance = NumberOf(*entry.distance, "distance", where);
         const float length = lengths.Of(*road);
         if (distance < 0.0 || distance > length) {
             Fault(where, "'distance' must be from 0 to the road's length " + NumberText(length));
         }
         placement.distance = static_cast<float>(distance);
     }
-    placement.side = static_cast<float>(
-        OptionalBoundedNumber(object, "side", 0.0, -Bounds::kMaxObjectOffset, Bounds::kMaxObjectOffset, where));
-    placement.height = static_cast<float>(
-        OptionalBoundedNumber(object, "height", 0.0, -Bounds::kMaxObjectOffset, Bounds::kMaxObjectOffset, where));
-    if (auto values = entry.find("values"); values != entry.end()) {
-        if (!values->is_object()) Fault(where, "'values' must be an object");
-        placement.values = std::move(*values);
+    const auto offset = [&](const std::optional<json>& member, std::string_view key) {
+        return member ? static_cast<float>(BoundedNumberOf(*member, key, -Bounds::kMaxObjectOffset,
+                                                           Bounds::kMaxObjectOffset, where))
+                      : 0.0f;
+    };
+    placement.side = offset(entry.side, "side");
+    placement.height = offset(entry.height, "height");
+    if (entry.values) {
+        if (!entry.values->is_object()) Fault(where, "'values' must be an object");
+        placement.values = std::move(*entry.values);
     }
     if (kind->validator) {
         if (std::string reason = kind->validator(placement.values); !reason.empty()) Fault(where, reason);
     }
+    placement.label = std::move(where);
     return placement;
 }
 
-LevelData ReadLevel(json& root, std::string levelName) {
+LevelData ReadLevel(LevelFileTree& file, std::string levelName) {
+    const json& root = file.root;
     RejectUnknownKeys(
         root, {"minPlayerLevel", "maxPlayerLevel", "bonusStage", "look", "mainRoad", "sideRoads", "objects"},
         "");
@@ -324,11 +322,14 @@ LevelData ReadLevel(json& root, std::string levelName) {
     level.mainRoad = ReadMainRoad(root);
     level.sideRoads = ReadSideRoads(root, level.mainRoad);
     if (auto objects = root.find("objects"); objects != root.end()) {
-        ListOf(*objects, "objects", Bounds::kMaxObjects, "");
-        level.objects.reserve(objects->size());
+        ListOf(*objects, "objects", Bounds::kMaxObjects, "");  // not a list
+        if (file.objectCount > Bounds::kMaxObjects)
+            Fault("", "'objects' has " + std::to_string(file.objectCount) + " entries (at most " +
+                          std::to_string(Bounds::kMaxObjects) + ")");
+        level.objects.reserve(file.objects.size());
         RoadLengths lengths;
-        for (size_t i = 0; i < objects->size(); ++i)
-            level.objects.push_back(ReadObject((*objects)[i], i, level, lengths));
+        for (size_t i = 0; i < file.objects.size(); ++i)
+            level.objects.push_back(ReadObject(file.objects[i], i, level, lengths));
     }
     return level;
 }
@@ -345,11 +346,14 @@ const LevelRoadData* LevelData::FindRoad(const std::string& id) const {
 
 platform::StorageResult<LevelData> ParseLevelFile(std::string_view jsonText, std::string_view sourceName,
                                                   std::string levelName) {
-    auto parsed = platform::ParseJsonObject(jsonText, sourceName);
-    if (!parsed) return platform::StorageError{parsed.error()};
     try {
-        json root = std::move(parsed).value();
-        LevelData level = ReadLevel(root, std::move(levelName));
+        LevelFileTree file;
+        if (!ReadLevelFileTree(jsonText, Bounds::kMaxObjects, file) || !file.root.is_object()) {
+            // Worded as for any JSON file of the game (the same parser finds the same fault).
+            auto parsed = platform::ParseJsonObject(jsonText, sourceName);
+            return platform::StorageError{parsed ? std::string(sourceName) + " is not valid JSON" : parsed.error()};
+        }
+        LevelData level = ReadLevel(file, std::move(levelName));
         level.sourceName = std::string(sourceName);
         return level;
     } catch (const LevelFault& fault) {

@@ -4,6 +4,7 @@
 
 #include "levels/level_catalog.h"
 #include "levels/level_file.h"
+#include "levels/level_file_reader.h"
 #include "levels/level_test_support.h"
 #include "platform/spline/spline_path.h"
 #include "support/temp_folder.h"
@@ -286,6 +287,62 @@ TEST_F(LevelFilesTest, AcceptedObjectsKeepTheirPlaceOffsetsAndValues) {
     EXPECT_EQ(first.label, "objects[0] (test_enemy)");
     EXPECT_EQ(level->objects[1].road, "left_1");
     EXPECT_FLOAT_EQ(*level->objects[1].distance, 20.0f);
+}
+
+// Objects are read straight from the parser, not from a tree: they must still read as a tree
+// holds them (the last of repeated names wins, unknown fields in the order of names).
+TEST_F(LevelFilesTest, ObjectEntriesReadAsTheFileSaysThem) {
+    const auto levelWith = [](const std::string& members) {
+        return R"({"minPlayerLevel": 1, "maxPlayerLevel": 9, "bonusStage": "Default",
+          "look": {"road": "#FF0000", "roadSide": "#00FF00", "skyTop": "#0000FF", "skyHorizon": "#FFFFFF",
+                   "fog": "#102030"},
+          "mainRoad": {"width": 8, "points": [[0, 0, 0], [0, 0, 100], [0, 0, 200]]}, )" +
+               members + "}";
+    };
+    const std::string enemy = R"({"kind": "test_enemy", "fraction": 0.5, "values": {"numberLevel": 3}})";
+    const struct {
+        const char* name;
+        std::string members;
+        std::string error;  // empty: accepted with one object at fraction 0.5
+    } cases[] = {
+        {"unknown fields", R"("objects": [{"kind": "test_enemy", "zeta": 1, "fraction": 0.5, "alpha": [2]}])",
+         "memory.json: objects[0] (test_enemy): unknown field 'alpha'"},
+        {"a number for an entry", R"("objects": [)" + enemy + R"(, 3])", "memory.json: objects[1]: must be an object"},
+        {"a list for an entry", R"("objects": [[{"kind": "test_enemy"}]])", "memory.json: objects[0]: must be an object"},
+        {"no kind", R"("objects": [{"fraction": 0.5}])", "memory.json: objects[0]: 'kind' is missing"},
+        {"repeated members", R"("objects": [{"kind": "spaceship", "fraction": 0.5, "kind": "test_enemy", "fraction": 2}])",
+         "memory.json: objects[0] (test_enemy): 'fraction' must be a fraction from 0 to 1"},
+        {"objects given twice, a list last", R"("objects": 5, "objects": [)" + enemy + "]", ""},
+        {"objects given twice, a number last", R"("objects": [)" + enemy + R"(], "objects": 5)",
+         "memory.json: 'objects' must be a list"},
+        {"values not an object", R"("objects": [{"kind": "test_enemy", "fraction": 0.5, "values": [1]}])",
+         "memory.json: objects[0] (test_enemy): 'values' must be an object"},
+        {"broken inside an entry", R"("objects": [{"kind": "test_enemy", "fraction": 0.5,]})", "memory.json is not valid JSON"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto level = Game::Content::ParseLevelFile(levelWith(c.members), "memory.json", "Memory");
+        if (c.error.empty()) {
+            ASSERT_TRUE(level) << level.error();
+            ASSERT_EQ(level->objects.size(), 1u);
+            EXPECT_DOUBLE_EQ(*level->objects[0].fraction, 0.5);
+            EXPECT_EQ(level->objects[0].values["numberLevel"], 3);
+        } else {
+            ASSERT_FALSE(level);
+            EXPECT_EQ(level.error().substr(0, c.error.size()), c.error);
+        }
+    }
+}
+
+TEST(LevelFileTree, CountsEveryObjectAndKeepsOnlyTheFirst) {
+    Game::Content::LevelFileTree tree;
+    ASSERT_TRUE(Game::Content::ReadLevelFileTree(R"({"objects": [{"kind": "a"}, 7, {"kind": "c"}], "x": [1]})", 2, tree));
+    EXPECT_EQ(tree.objectCount, 3u);
+    ASSERT_EQ(tree.objects.size(), 2u);
+    EXPECT_EQ(*tree.objects[0].kind, "a");
+    EXPECT_FALSE(tree.objects[1].isObject);
+    EXPECT_TRUE(tree.objectsListed);
+    EXPECT_EQ(tree.root, json::parse(R"({"objects": [], "x": [1]})"));
 }
 
 TEST(LevelValues, ReadsDefaultsAndReportsTheFirstProblem) {

@@ -6,6 +6,7 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/render/render_registry.h"
 #include "platform/scene/component.h"
 
 namespace platform {
@@ -20,7 +21,7 @@ struct Ray {
     glm::vec3 direction{0.0f, 0.0f, 1.0f};  // unit length
 };
 
-class Camera final : public Component {
+class Camera final : public Component, public RenderListed {
 public:
     float fieldOfView = 60.0f;     // vertical, degrees
     float nearClipPlane = 0.3f;    // world units

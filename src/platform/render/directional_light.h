@@ -5,11 +5,12 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/render/render_registry.h"
 #include "platform/scene/component.h"
 
 namespace platform {
 
-class DirectionalLight final : public Component {
+class DirectionalLight final : public Component, public RenderListed {
 public:
     glm::vec3 color{1.0f, 0.98f, 0.94f};
     float intensity = 0.72f;

@@ -7,11 +7,12 @@
 
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
+#include "platform/render/render_registry.h"
 #include "platform/scene/component.h"
 
 namespace platform {
 
-class MeshRenderer : public Component {
+class MeshRenderer : public Component, public RenderListed {
 public:
     MeshRenderer() = default;
     MeshRenderer(MeshRef mesh, std::vector<MaterialRef> materials);

@@ -37,6 +37,7 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/render/render_registry.h"
 #include "platform/scene/component.h"
 
 namespace platform {
@@ -89,7 +90,7 @@ struct Particle {
     float lifetime = 1.0f;
 };
 
-class ParticleEmitter : public Component {
+class ParticleEmitter : public Component, public RenderListed {
 public:
     explicit ParticleEmitter(const ParticleEmitterSettings& settings = {});
     ~ParticleEmitter() override;

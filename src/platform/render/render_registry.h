@@ -6,30 +6,44 @@
 // callbacks). Entries of every scene are listed; users filter by scene. Main thread only.
 //
 // Adding and removing cost constant time (a level with 100k renderers is built and torn
-// down in linear time): a removed entry leaves a hole that All() closes, in one pass, before
-// it answers.
+// down in linear time): each listed component keeps its place in the list (RenderListed); a
+// removed entry leaves a hole that All() closes, in one pass, before it answers.
 
-#include <algorithm>
 #include <cstddef>
-#include <unordered_map>
+#include <limits>
 #include <vector>
 
 namespace platform {
 
 template <class T>
+class RenderRegistry;
+
+// A render component's place in its kind's registry (kinds derive from it publicly; only the
+// registry reads and writes it).
+class RenderListed {
+private:
+    template <class T>
+    friend class RenderRegistry;
+    static constexpr std::size_t kUnlisted = std::numeric_limits<std::size_t>::max();
+    std::size_t _renderSlot = kUnlisted;
+};
+
+template <class T>
 class RenderRegistry {
 public:
     static void Add(T* component) {
+        RenderListed& listed = *component;
+        if (listed._renderSlot != RenderListed::kUnlisted) return;
         Registry& registry = Get();
-        if (!registry.index.try_emplace(component, registry.list.size()).second) return;
+        listed._renderSlot = registry.list.size();
         registry.list.push_back(component);
     }
     static void Remove(T* component) {
+        RenderListed& listed = *component;
+        if (listed._renderSlot == RenderListed::kUnlisted) return;
         Registry& registry = Get();
-        const auto found = registry.index.find(component);
-        if (found == registry.index.end()) return;
-        registry.list[found->second] = nullptr;
-        registry.index.erase(found);
+        registry.list[listed._renderSlot] = nullptr;
+        listed._renderSlot = RenderListed::kUnlisted;
         ++registry.holes;
     }
     // Every listed component, in enabling order, without holes.
@@ -42,13 +56,15 @@ public:
 private:
     struct Registry {
         std::vector<T*> list;  // enabling order; removed entries are null until compacted
-        std::unordered_map<T*, std::size_t> index;
         std::size_t holes = 0;
     };
 
     static void Compact(Registry& registry) {
         std::erase(registry.list, nullptr);
-        for (std::size_t i = 0; i < registry.list.size(); ++i) registry.index[registry.list[i]] = i;
+        for (std::size_t i = 0; i < registry.list.size(); ++i) {
+            RenderListed& listed = *registry.list[i];
+            listed._renderSlot = i;
+        }
         registry.holes = 0;
     }
 

@@ -12,11 +12,12 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/render/render_registry.h"
 #include "platform/scene/component.h"
 
 namespace platform {
 
-class TextLabel : public Component {
+class TextLabel : public Component, public RenderListed {
 public:
     TextLabel() = default;
     explicit TextLabel(std::string_view text) { SetText(text); }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "platform/core/log.h"
 #include "platform/random/random_source.h"
@@ -30,11 +32,15 @@ StoreForceOpenFactory& StoreForceOpenFactorySlot() {
     return factory;
 }
 
-// Sorts by track position, keeping hierarchy order for equal positions.
+// Sorts by track position, keeping hierarchy order for equal positions. Each position is asked
+// for once (a level may hold a hundred thousand pickups).
 template <class T>
 void SortByTrackPercent(std::vector<T*>& items) {
-    std::stable_sort(items.begin(), items.end(),
-                     [](const T* a, const T* b) { return a->TrackPercent() < b->TrackPercent(); });
+    std::vector<std::pair<double, T*>> keyed;
+    keyed.reserve(items.size());
+    for (T* item : items) keyed.emplace_back(item->TrackPercent(), item);
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t i = 0; i < keyed.size(); ++i) items[i] = keyed[i].second;
 }
 
 // The stored race index, kept to the range a player can reach (a broken store holds anything).
