@@ -125,7 +125,7 @@ platform::SimulatedAdNetworkOptions AdNetworkOptions(const Options& options, boo
 
 }  // namespace
 
-int RunGame(const Options& given) {
+int RunGame(const Options& given, RunTeardown teardown) {
     // Whichever way this returns, no process-wide service is left pointing at its locals (a
     // caller that runs the game again in the same process starts clean).
     struct CurrentServicesReset {
@@ -237,7 +237,8 @@ int RunGame(const Options& given) {
 
     LoopResult result;
     {
-        platform::Runtime runtime;
+        auto ownedRuntime = std::make_unique<platform::Runtime>();
+        platform::Runtime& runtime = *ownedRuntime;
         Game::Content::InstallGameSystems(runtime);
         runtime.AddSystem<platform::SimulatedAdNetwork>(AdNetworkOptions(options, !window || autoplay));
         if (studio) runtime.AddSystem<platform::net::HttpPostSystem>();
@@ -333,6 +334,13 @@ int RunGame(const Options& given) {
         if (auto* http = platform::net::HttpPostSystem::Current()) http->poster().Drain(kQuitSendSeconds);
         TavloCore::Singleton::RemoveAll();
         TavloCore::TavloObjectHelper::ClearAll();
+        if (teardown == RunTeardown::LeaveToSystem && !window) {
+            // Everything with an effect outside the process (saves, the report, the studio's
+            // requests) is done: the scene is not freed object by object (a crowded level has
+            // hundreds of thousands of them, and freeing them cost a sixth of such a run).
+            static platform::Runtime* leftToTheSystem = nullptr;
+            leftToTheSystem = ownedRuntime.release();
+        }
     }
     if (!result.error.empty()) PrintError(result.error);
     const int exitCode = result.exitCode;

@@ -19,5 +19,5 @@ int main(int argc, char** argv) {
     if (parsed.options->simulation.players) {
         return bouncefold_app::simulate::RunSimulation(*parsed.options, bouncefold_app::simulate::OwnProgram());
     }
-    return bouncefold_app::RunGame(*parsed.options);
+    return bouncefold_app::RunGame(*parsed.options, bouncefold_app::RunTeardown::LeaveToSystem);
 }

@@ -105,6 +105,13 @@ public:
         CollectInChildren<T>(result, includeInactive);
         return result;
     }
+    // Calls `visit(Component&)` for every component GetComponentsInChildren<Component> would
+    // list, in the same order: one walk for a caller that looks for several types at once.
+    template <class Visit>
+    void ForEachComponentInChildren(Visit&& visit, bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy()) return;
+        VisitBelow(visit, includeInactive);
+    }
     template <class T>
     T* GetComponentInParent() const {
         for (const Transform* t = &_transform; t; t = t->parent()) {
@@ -135,6 +142,16 @@ private:
         for (Transform* child : _transform.children()) {
             const GameObject& object = child->gameObject();
             if (includeInactive || object._activeSelf) object.CollectBelow(out, includeInactive);
+        }
+    }
+    template <class Visit>
+    void VisitBelow(Visit& visit, bool includeInactive) const {
+        for (const auto& c : _components) {
+            if (!IsComponentDestroyPending(*c)) visit(*c);
+        }
+        for (Transform* child : _transform.children()) {
+            const GameObject& object = child->gameObject();
+            if (includeInactive || object._activeSelf) object.VisitBelow(visit, includeInactive);
         }
     }
     void Attach(std::unique_ptr<Component> component);

@@ -88,11 +88,13 @@ void Scene::RefreshActivation(GameObject& object) {
 void Scene::RefreshComponent(Component& c) {
     GameObject& object = *c._gameObject;
     if (object._inBuild || c._destroyPending) return;
-    if (object.activeInHierarchy() && !c._awakeCalled) {
+    bool active = object.activeInHierarchy();
+    if (active && !c._awakeCalled) {
         c._awakeCalled = true;
         Guard(c, "Awake", [&] { c.Awake(); });
+        active = object.activeInHierarchy();  // Awake may have changed it
     }
-    const bool shouldEnable = !c._destroyPending && object.activeInHierarchy() && c._enabled && c._awakeCalled;
+    const bool shouldEnable = !c._destroyPending && active && c._enabled && c._awakeCalled;
     if (shouldEnable && !c._enableCalled) {
         c._enableCalled = true;
         Guard(c, "OnEnable", [&] { c.OnEnable(); });
@@ -273,29 +275,35 @@ void Scene::SyncDeferred() {
     if (_walkDepth > 0 || _syncLater.empty()) return;
     // Syncing runs no callbacks, so nothing is added to the queue while it is worked off. The
     // whole queue is applied at once, in time linear in the lists' length: after a frame in
-    // which many components started or went idle (a level with 100k objects), one pass per
-    // list instead of one insertion or removal each.
-    std::vector<Component*>& added = _syncAdded;
-    for (unsigned char phase : {Component::kStartPhase, Component::kIdleFixedUpdate, Component::kIdleUpdate,
-                                Component::kIdleLateUpdate}) {
-        added.clear();
-        bool anyRemoved = false;
-        for (Component* c : _syncLater) {
-            const bool live = c->_joinOrder != 0 && c->_enableCalled && !c->_destroyPending;
+    // which many components started or went idle (a level with 100k objects), one pass over
+    // the queue (each component visited once for all phases) and one pass per list, instead
+    // of one insertion or removal each.
+    constexpr unsigned char kPhases[kPhaseCount] = {Component::kStartPhase, Component::kIdleFixedUpdate,
+                                                    Component::kIdleUpdate, Component::kIdleLateUpdate};
+    bool anyRemoved[kPhaseCount] = {};
+    for (auto& added : _syncAdded) added.clear();
+    for (Component* c : _syncLater) {
+        const bool live = c->_joinOrder != 0 && c->_enableCalled && !c->_destroyPending;
+        for (size_t p = 0; p < kPhaseCount; ++p) {
+            const unsigned char phase = kPhases[p];
             const bool wanted = live && (phase == Component::kStartPhase ? !c->_startCalled
                                                                         : (c->_idleCallbacks & phase) == 0);
             const bool listed = (c->_listedIn & phase) != 0;
             if (wanted == listed) continue;
             if (wanted) {
-                added.push_back(c);
+                _syncAdded[p].push_back(c);
                 c->_listedIn |= phase;
             } else {
-                anyRemoved = true;
+                anyRemoved[p] = true;
                 c->_listedIn &= static_cast<unsigned char>(~phase);
             }
         }
+    }
+    for (size_t p = 0; p < kPhaseCount; ++p) {
+        const unsigned char phase = kPhases[p];
         std::vector<Component*>& list = PhaseList(phase);
-        if (anyRemoved) std::erase_if(list, [phase](const Component* c) { return (c->_listedIn & phase) == 0; });
+        if (anyRemoved[p]) std::erase_if(list, [phase](const Component* c) { return (c->_listedIn & phase) == 0; });
+        std::vector<Component*>& added = _syncAdded[p];
         if (added.empty()) continue;
         const auto byJoinOrder = [](const Component* a, const Component* b) { return a->_joinOrder < b->_joinOrder; };
         std::sort(added.begin(), added.end(), byJoinOrder);

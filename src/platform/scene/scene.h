@@ -15,6 +15,7 @@
 // Build scopes (BuildScope) create a whole object tree first and run Awake/OnEnable
 // afterwards, so components of one template can see each other in Awake.
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -139,7 +140,8 @@ private:
     std::vector<Component*> _frameUpdateList;
     std::vector<Component*> _lateUpdateList;
     std::vector<Component*> _syncLater;  // changed while a phase list was walked
-    std::vector<Component*> _syncAdded;  // SyncDeferred's scratch: joiners of one list
+    static constexpr size_t kPhaseCount = 4;
+    std::array<std::vector<Component*>, kPhaseCount> _syncAdded;  // SyncDeferred's scratch: joiners of each list
     uint64_t _joinCounter = 0;
     std::vector<Component*> _pending;
     size_t _removedObjects = 0;  // out of play, not yet freed

@@ -62,23 +62,36 @@ void Level::SetCurrentCostumePreviewTrigger(ICostumePreviewTrigger* trigger) {
 // --- creation and start ---------------------------------------------------------------
 
 void Level::Awake() {
-    if (IRaceLevel* race = gameObject().GetComponentInChildren<IRaceLevel>()) {
+    // One walk over the level's objects for everything Awake looks for (a level may hold a
+    // hundred thousand of them).
+    IRaceLevel* race = nullptr;
+    std::vector<INpcTarget*> npcTargets;
+    std::vector<ILevelCollectable*> collectables;
+    std::vector<ILevelEnemy*> enemies;
+    gameObject().ForEachComponentInChildren([&](platform::Component& component) {
+        if (!race) race = platform::ComponentCast<IRaceLevel>(&component);
+        if (auto* target = platform::ComponentCast<INpcTarget>(&component)) npcTargets.push_back(target);
+        if (auto* collectable = platform::ComponentCast<ILevelCollectable>(&component))
+            collectables.push_back(collectable);
+        if (auto* enemy = platform::ComponentCast<ILevelEnemy>(&component)) enemies.push_back(enemy);
+    });
+    if (race) {
         race->ClearNpcCostumesInUse();
         _isRaceLevel = true;
         if (UIManager* ui = TavloCore::Singleton::Get<UIManager>()) ui->ShowRaceReadyButton();
     }
     platform::RenderSettings::Current().fog = true;
 
-    _npcTargets = gameObject().GetComponentsInChildren<INpcTarget>();
+    _npcTargets = std::move(npcTargets);
     for (INpcTarget* target : _npcTargets) target->InitNpcTargetValues();
 
     if (UseDistanceBasedRandomScale()) {
-        for (ILevelCollectable* collectable : gameObject().GetComponentsInChildren<ILevelCollectable>()) {
+        for (ILevelCollectable* collectable : collectables) {
             (collectable->ForSideRoad() ? _sideRoadCollectables : _mainRoadCollectables)
                 .push_back(collectable);
         }
         SortByTrackPercent(_mainRoadCollectables);
-        _enemies = gameObject().GetComponentsInChildren<ILevelEnemy>();
+        _enemies = std::move(enemies);
         SortByTrackPercent(_enemies);
     }
 }
