@@ -22,20 +22,21 @@ constexpr int kSortingOrder = 10;  // above the level screens, below the fader
 constexpr float kZoneWidth = 180.0f;
 constexpr float kZoneHeight = 96.0f;
 
-// Keeps the panel clear of the screen it shares: below the win card, or, while the end-reward
-// progress display stands in for the win panel, between its card and its next button.
+// Keeps the panel on the screen it shares, from the screen's middle (so taller views keep the
+// layout): just below the win card, or inside the end-reward display's card, under its
+// progress, while that display stands in for the win panel.
 class SpinWheelPlacement : public platform::Component {
 public:
     platform::Ref<platform::ui::RectTransform> panel;
     platform::Ref<UIManager> ui;
-    float belowWinCardY = 190.0f;
-    float aboveProgressNextY = 520.0f;
+    float belowWinCardY = Style::kWinCardCentreY - 0.5f * Style::kWinCardHeight - 0.5f * Style::kSpinPanelHeight + 20.0f;
+    float inRewardCardY = Style::kRewardCardCentreY - 0.5f * Style::kRewardCardHeight + 0.5f * Style::kSpinPanelHeight + 60.0f;
 
     void LateUpdate() override {
         platform::ui::RectTransform* rect = panel.get();
         const UIManager* screens = ui.get();
         if (!rect || !screens || !rect->gameObject().activeSelf()) return;
-        const float y = screens->progressDisplayVisible() ? aboveProgressNextY : belowWinCardY;
+        const float y = screens->progressDisplayVisible() ? inRewardCardY : belowWinCardY;
         if (rect->anchoredPosition().y != y) rect->SetAnchoredPosition({rect->anchoredPosition().x, y});
     }
 };
@@ -52,7 +53,7 @@ SpinController& BuildSpinWheel(UIManager& ui) {
     platform::Scene::BuildScope scope(scene);
     auto& canvas = platform::ui::CreateCanvas(scene, "SpinWheel", &ui.transform(), kSortingOrder);
     auto& panel = W::Card(canvas.transform(), "SpinWheelPanel",
-                          ElementLayout::Pinned({0.5f, 0.0f}, {0.0f, 190.0f}, {980.0f, 330.0f}));
+                          ElementLayout::Pinned({0.5f, 0.5f}, {0.0f, 0.0f}, {980.0f, Style::kSpinPanelHeight}));
     const std::array<Zone, 5> zones{{{"x2", Style::kBlue},
                                      {"x3", Style::kGreen},
                                      {"x5", Style::kGold},

@@ -78,12 +78,15 @@ void BaseUIManager::ShowWinCase() {
     Show(InGameUI, false);
     Show(winPanel, true);
     Show(gameOverPanel, false);
+    // The swipe hint belongs to play; it never stands over a level-end card.
+    Show(tutorialObj, false);
 }
 
 void BaseUIManager::ShowFailCase() {
     OnFailCase.Raise();
     Show(gameOverPanel, true);
     Show(winPanel, false);
+    Show(tutorialObj, false);
 }
 
 void BaseUIManager::AdjustWinEvent() {

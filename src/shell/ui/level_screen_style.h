@@ -29,6 +29,14 @@ inline constexpr glm::vec4 kHintBack{0.13f, 0.16f, 0.24f, 0.40f};
 inline constexpr float kScreenMargin = 40.0f;
 inline constexpr float kTopRowY = -70.0f;
 inline constexpr float kIconButtonSize = 120.0f;
+// The win screens, in reference units from the screen's middle (up positive): the win card,
+// and the card of the end-reward display; the spin wheel's panel sits below the first and
+// inside the lower part of the second.
+inline constexpr float kWinCardCentreY = 60.0f;
+inline constexpr float kWinCardHeight = 1040.0f;
+inline constexpr float kRewardCardCentreY = 145.0f;
+inline constexpr float kRewardCardHeight = 1190.0f;
+inline constexpr float kSpinPanelHeight = 330.0f;
 inline constexpr float kCardRadius = 64.0f;
 inline constexpr float kButtonLip = 14.0f;
 inline constexpr float kTitleSize = 86.0f;

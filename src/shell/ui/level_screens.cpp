@@ -89,7 +89,8 @@ platform::ui::RectTransform& Screen(Transform& canvas, const char* name,
 
 void BuildWinPanel(BaseUIManager& ui, Transform& canvas) {
     auto& card =
-        W::Card(Screen(canvas, "WinPanel", ui.winPanel).transform(), "Card", Centred({0, 60}, {900, 1040}));
+        W::Card(Screen(canvas, "WinPanel", ui.winPanel).transform(), "Card",
+                Centred({0, Style::kWinCardCentreY}, {900, Style::kWinCardHeight}));
     W::Label(card.transform(), "Title", At(kTop, {0, -90}, {860, 120}), "LEVEL COMPLETE!", 72,
              Style::kWinGreen);
     auto& coin = W::Circle(card.transform(), "Coin", {0.5f, 0.5f}, {0, 130}, 200, Style::kGoldDeep);
@@ -150,22 +151,31 @@ void BuildSettingsPanel(BaseUIManager& ui, Transform& canvas) {
                                              Style::kGreen, Style::kGreenLip, "OK"));
 }
 
+// The win screen while cosmetic rewards remain: over a dim, one card that says the level is
+// complete, shows the next item's progress and holds the spin wheel (its own canvas puts the
+// wheel in the card's lower part, SpinWheelPlacement), with NEXT below it. Centred, so taller
+// views keep it whole.
 void BuildEndRewardProgress(UIManager& ui, Transform& canvas) {
     auto& root = W::Element(canvas, "EndRewardProgress", ElementLayout::Stretch());
-    auto& card = W::Card(root.transform(), "Card", At(kTop, {0, -260}, {760, 760}));
-    W::Label(card.transform(), "Title", At(kTop, {0, -50}, {700, 90}), "NEW ITEM", 64, Style::kInk);
-    auto& display = card.gameObject().AddComponent<LevelEndUIReciver>();
+    W::Overlay(root.transform(), "Dim");
+    auto& card = W::Card(root.transform(), "Card", Centred({0, Style::kRewardCardCentreY},
+                                                          {980, Style::kRewardCardHeight}));
+    W::Label(card.transform(), "Title", At(kTop, {0, -50}, {900, 110}), "LEVEL COMPLETE!", 72, Style::kWinGreen);
+    auto& reward = W::Element(card.transform(), "Reward", At(kTop, {0, -170}, {760, 580}));
+    W::Label(reward.transform(), "Title", At(kTop, {0, 0}, {700, 80}), "NEW ITEM", 56, Style::kInk);
+    auto& display = reward.gameObject().AddComponent<LevelEndUIReciver>();
     const glm::vec4 shade{Style::kInk.r, Style::kInk.g, Style::kInk.b, 0.18f};
     display.siluetImage.Reset(&AddImage(
-        W::Element(card.transform(), "Silhouette", Centred({0, 10}, {420, 420})), shade, 36, false));
-    auto& cosmetic = AddImage(W::Element(card.transform(), "Cosmetic", Centred({0, 10}, {420, 420})),
-                              Style::kGold, 36, false);
+        W::Element(reward.transform(), "Silhouette", At(kTop, {0, -90}, {360, 360})), shade, 32, false));
+    auto& cosmetic = AddImage(W::Element(reward.transform(), "Cosmetic", At(kTop, {0, -90}, {360, 360})),
+                              Style::kGold, 32, false);
     cosmetic.SetFillMethod(platform::ui::FillMethod::Vertical);
     cosmetic.SetFillAmount(0.0f);
     display.cosmeticImage.Reset(&cosmetic);
     display.percentText.Reset(
-        &W::Label(card.transform(), "Percent", At(kBottom, {0, 40}, {600, 120}), "0%", 96, Style::kInk));
-    ui.rewardNextButton.Reset(&W::LipButton(root.transform(), "NextButton", At(kBottom, {0, 160}, {640, 180}),
+        &W::Label(reward.transform(), "Percent", At(kBottom, {0, 0}, {600, 120}), "0%", 96, Style::kInk));
+    const float nextY = Style::kRewardCardCentreY - 0.5f * Style::kRewardCardHeight - 130.0f;
+    ui.rewardNextButton.Reset(&W::LipButton(root.transform(), "NextButton", Centred({0, nextY}, {640, 180}),
                                             Style::kGreen, Style::kGreenLip, "NEXT"));
     ui.progressRoot.Reset(&root.gameObject());
 }

@@ -103,8 +103,11 @@ TEST_F(GameScreensWindowTest, WinAndFailCardsCoverEveryWorldLabelBehindThem) {
     PutLabelBehindTheMiddle();
     gm.UIManager->ShowFailCase();
     ExpectCardsHideWorldLabels("fail_card");
+    EXPECT_FALSE(gm.UIManager->tutorialObj->activeSelf()) << "no swipe hint over the fail card";
+    gm.UIManager->ShowInGameUI();
     gm.UIManager->ShowWinCase();
     ExpectCardsHideWorldLabels("win_card");
+    EXPECT_FALSE(gm.UIManager->tutorialObj->activeSelf()) << "no swipe hint over the win screen";
 }
 
 TEST_F(GameScreensWindowTest, AFullFadeLeavesNothingOfTheWorldOrItsLabels) {

@@ -58,7 +58,7 @@ TEST_F(ScreenLayoutWindowTest, TheStartScreenKeepsItsLayoutInWindowsOfEveryShape
     for (const glm::ivec2 size : sizes) {
         SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
         if (const std::string error = OpenWindow(size); !error.empty()) GTEST_SKIP() << error;
-        StartInWindow();
+        Game::GameManager* gm = &StartInWindow();
         runtime->StepFrames(3);
 
         const platform::ScreenView view = window->screenView();
@@ -86,6 +86,28 @@ TEST_F(ScreenLayoutWindowTest, TheStartScreenKeepsItsLayoutInWindowsOfEveryShape
             }
         }
         Shot("start_" + std::to_string(size.x) + "x" + std::to_string(size.y));
+
+        // The win screen while an item is on its way: one card holds the progress and the
+        // wheel, NEXT stands below it.
+        gm->UIManager->ShowWinCase();
+        runtime->StepFrames(2);
+        ASSERT_TRUE(gm->UIManager->progressDisplayVisible());
+        std::vector<NamedRect> win;
+        Collect(win, "Card", "EndRewardProgress");
+        Collect(win, "SpinWheelPanel");
+        Collect(win, "NextButton", "EndRewardProgress");
+        if (HasFatalFailure()) return;
+        ASSERT_EQ(win.size(), 3u);
+        const platform::ui::ScreenRect &card = win[0].rect, &wheel = win[1].rect, &next = win[2].rect;
+        EXPECT_TRUE(wheel.min.x >= card.min.x && wheel.max.x <= card.max.x && wheel.min.y >= card.min.y &&
+                    wheel.max.y <= card.max.y)
+            << "the wheel lies inside the card";
+        EXPECT_FALSE(Overlap(card, next));
+        for (const NamedRect& r : win) {
+            EXPECT_TRUE(r.rect.min.x >= 0.0f && r.rect.min.y >= 0.0f && r.rect.max.x <= size.x && r.rect.max.y <= size.y)
+                << r.name << " leaves the window";
+        }
+        Shot("win_" + std::to_string(size.x) + "x" + std::to_string(size.y));
     }
 }
 
