@@ -30,10 +30,10 @@ ParseResult Parse(int argc, char** argv) {
                  "Show the logo and loading scenes before the game (a normal windowed start shows them; "
                  "--headless and --screenshot runs skip them unless this is given)");
     cli.add_option("--ads", options.ads,
-                   "Outcome of every rewarded advertisement: finished, skipped, failed or unavailable (then no "
-                   "interstitial is ready either); default finished headless and with --autoplay, else the player "
-                   "decides on the placeholder")
-        ->check(CLI::IsMember({"finished", "skipped", "failed", "unavailable"}));
+                   "Outcome of every rewarded advertisement: finished, skipped, failed, unavailable (then no "
+                   "interstitial is ready either) or player (the player decides on the placeholder: watch to "
+                   "the end or SKIP; the bot SKIPs); default finished headless and with --autoplay, else player")
+        ->check(CLI::IsMember({"finished", "skipped", "failed", "unavailable", "player"}));
     cli.add_option("--bot-spend", options.botSpend,
                    "The bot's spending: cheapest (buys the cheapest start upgrade it can afford, takes gifts; "
                    "the default) or none (buys nothing, takes no gift, watches no advertisement for a reward)")

@@ -10,9 +10,10 @@ bool AdvertisementPart::Act(const BotTurn& turn) {
     if (turn.screen.TopScreen() != kPlaceholder) return false;
     const std::optional<VisibleButton> close = turn.screen.Find(kCloseButton, kPlaceholder);
     turn.finger.Lift();
-    // An interstitial's close button reads "X"; a rewarded view's reads "SKIP".
-    const bool interstitial = close && close->Shows("X");
-    if (Reacted(interstitial, turn.skill)) PressAfterReaction(turn, *close);
+    // An interstitial's close button reads "X"; a rewarded view's reads "SKIP" when the player
+    // decides on it, and shows nothing when the view decides itself.
+    const bool closable = close && (close->Shows("X") || close->Shows("SKIP"));
+    if (Reacted(closable, turn.skill)) PressAfterReaction(turn, *close);
     return true;
 }
 

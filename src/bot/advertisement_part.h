@@ -1,8 +1,9 @@
 #pragma once
 // AdvertisementPart: while an interstitial's placeholder card shows, the bot closes it with its
-// "AdCloseButton" after a reaction delay, as a player would. A rewarded card it watches to the
-// end (it never closes it early); either way it holds the frame while a card shows, so
-// nothing else is pressed under it.
+// "AdCloseButton" ("X") after a reaction delay, as a player would. A rewarded card it watches
+// to the end, unless the card offers "SKIP" (the player decides on it: --ads player): then it
+// skips the view after a reaction delay, as a player who does not care to watch. Either way it
+// holds the frame while a card shows, so nothing else is pressed under it.
 
 #include "bot/bot_part.h"
 

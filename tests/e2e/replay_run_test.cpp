@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "support/temp_folder.h"
 
 namespace {
@@ -258,6 +260,45 @@ TEST(ReplayRun, AnUnseededRecordingCarriesTheSeedItDrew) {
                                                             Quoted(replayData) + " --report " + Quoted(replayReport));
     ASSERT_EQ(replay.exitCode, 0) << replay.errors;
     EXPECT_EQ(Lines(replayReport).size(), 1u);
+    EXPECT_EQ(ReadBytes(replayReport), ReadBytes(report));
+    EXPECT_EQ(ReadBytes(replayData / "SaveFile.tavlo"), ReadBytes(data / "SaveFile.tavlo"));
+}
+
+}  // namespace
+
+namespace {
+
+// The player decides on the placeholder (--ads player) and SKIPs: the bot presses SKIP on every
+// rewarded view. The skipped views pay nothing, and the recorded SKIP presses replay to the
+// same outcome, report and save file.
+TEST(ReplayRun, ASkippedRewardedViewPaysNothingAndReplaysTheSame) {
+    testing_support::TempFolder folder;
+    const fs::path data = folder.path() / "data";
+    const fs::path report = folder.path() / "report.jsonl";
+    const fs::path recording = folder.path() / "run.jsonl";
+    const ProgramRun recorded = RunProcess(folder.path(), "--headless --autoplay --ads player --levels 1 --seed 7 --data-dir " +
+                                                              Quoted(data) + " --report " + Quoted(report) +
+                                                              " --record " + Quoted(recording));
+    ASSERT_EQ(recorded.exitCode, 0) << recorded.errors;
+    const std::string written = ReadBytes(recording);
+    EXPECT_NE(written.find("\"ads\":\"player\""), std::string::npos);
+    EXPECT_NE(written.find("\"ad\":\"rewarded\",\"f\":"), std::string::npos) << "no rewarded view was offered";
+    EXPECT_EQ(written.find("\"result\":\"finished\""), std::string::npos) << "a view was watched to the end";
+
+    const auto lines = Lines(report);
+    ASSERT_EQ(lines.size(), 1u);
+    const nlohmann::json line = nlohmann::json::parse(lines[0]);
+    EXPECT_GE(line["ads"]["rewarded_offered"].get<int>(), 1);
+    EXPECT_EQ(line["ads"]["rewarded_finished"].get<int>(), 0);
+    EXPECT_EQ(line["ads"]["rewards_granted"].get<int>(), 0);
+    EXPECT_TRUE(line["spin_multiplier"].is_null()) << "the wheel paid for a skipped view";
+    EXPECT_EQ(line["money_total"].get<int>(), line["money_earned"].get<int>() - line["money_spent"].get<int>());
+
+    const fs::path replayData = folder.path() / "replay";
+    const fs::path replayReport = folder.path() / "replay.jsonl";
+    const ProgramRun replay = RunProcess(folder.path(), "--replay " + Quoted(recording) + " --data-dir " +
+                                                            Quoted(replayData) + " --report " + Quoted(replayReport));
+    ASSERT_EQ(replay.exitCode, 0) << replay.errors;
     EXPECT_EQ(ReadBytes(replayReport), ReadBytes(report));
     EXPECT_EQ(ReadBytes(replayData / "SaveFile.tavlo"), ReadBytes(data / "SaveFile.tavlo"));
 }
