@@ -207,18 +207,27 @@ TEST(ReplayRun, AReplayThatGoesAnotherWayStopsWithAMessage) {
 }
 
 // A windowed run steps by the wall clock; its replay, headless, steps by the recorded times
-// and gets the recorded touches, so it ends in the same state.
+// and gets the recorded touches, so it ends in the same state: the same report line of the
+// level it played to its end, the same save file and analytics log. The ball runs at 2.5
+// times its speed so the level (bonus stage, rewarded views and end screens included) takes
+// about 20 s of the window's clock; the frame bound only stops a run that goes wrong.
 TEST(ReplayRun, WindowedRunReplaysHeadlessToTheSameReport) {
     testing_support::TempFolder folder;
     const fs::path data = folder.path() / "data";
     const fs::path report = folder.path() / "report.jsonl";
     const fs::path recording = folder.path() / "run.jsonl";
+    const fs::path remote = folder.path() / "fast.json";
+    std::ofstream(remote) << R"({"v0_player_start_move_speed": "40"})";
     const ProgramRun recorded = RunProcess(folder.path(),
-                                    "--autoplay --frames 600 --seed 4 --data-dir " + Quoted(data) + " --report " +
-                                        Quoted(report) + " --record " + Quoted(recording),
+                                    "--autoplay --levels 1 --frames 7200 --seed 4 --remote-config " + Quoted(remote) +
+                                        " --data-dir " + Quoted(data) + " --report " + Quoted(report) +
+                                        " --record " + Quoted(recording),
                                     "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy");
     ASSERT_EQ(recorded.exitCode, 0) << recorded.errors;
     if (recorded.errors.find("running headless") != std::string::npos) GTEST_SKIP() << "no offscreen video here";
+    const auto reported = Lines(report);
+    ASSERT_EQ(reported.size(), 1u) << "the level did not end within the frame bound";
+    EXPECT_NE(reported[0].find("\"walls_broken\":"), std::string::npos) << reported[0];
     const auto lines = Lines(recording);
     ASSERT_NE(lines[0].find("\"windowed\":true"), std::string::npos) << lines[0];
     int steps = 0;
