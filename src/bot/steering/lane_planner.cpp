@@ -76,7 +76,7 @@ float LanePlanner::Plan(const LanePlanInput& input, const std::vector<TrackThing
 
     _slices = std::max(2, static_cast<int>(std::ceil(input.lookahead / kSliceLength)));
     _cells.assign(static_cast<size_t>(_slices * kLaneCount), 0.0f);
-    _best.assign(_cells.size(), 0.0f);
+    _best.resize(_cells.size());  // every cell is written below
     _offsets.resize(kLaneCount);
     for (int lane = 0; lane < kLaneCount; ++lane) _offsets[static_cast<size_t>(lane)] = left + spacing * lane;
 
@@ -101,19 +101,27 @@ float LanePlanner::Plan(const LanePlanInput& input, const std::vector<TrackThing
     for (int lane = 0; lane < kLaneCount; ++lane) {
         _best[static_cast<size_t>((_slices - 1) * kLaneCount + lane)] = Cell(_slices - 1, lane) * weight;
     }
+    // Shifts are tried nearest first, and a lane stops looking once even the best cell of the
+    // next slice, less the cost of a longer move, falls below what it has: subtraction is
+    // monotonic, so the skipped cells could not have won.
     std::array<float, kLaneCount> next;
+    std::array<float, kLaneCount + 1> moveCosts;
+    for (int shift = 0; shift <= shiftLimit; ++shift) {
+        moveCosts[static_cast<size_t>(shift)] = kLaneChangeCost * static_cast<float>(shift);
+    }
     for (int slice = _slices - 2; slice >= 0; --slice) {
         weight /= kSliceWeight;
         const float* later = &_best[static_cast<size_t>((slice + 1) * kLaneCount)];
-        next.fill(-std::numeric_limits<float>::infinity());
-        for (int shift = -shiftLimit; shift <= shiftLimit; ++shift) {
-            const float moveCost = kLaneChangeCost * static_cast<float>(std::abs(shift));
-            const int firstLane = std::max(0, -shift);
-            const int lastLane = std::min(kLaneCount - 1, kLaneCount - 1 - shift);
-            for (int lane = firstLane; lane <= lastLane; ++lane) {
-                next[static_cast<size_t>(lane)] =
-                    std::max(next[static_cast<size_t>(lane)], later[lane + shift] - moveCost);
+        const float laterBest = *std::max_element(later, later + kLaneCount);
+        for (int lane = 0; lane < kLaneCount; ++lane) {
+            float best = later[lane];
+            for (int shift = 1; shift <= shiftLimit; ++shift) {
+                const float moveCost = moveCosts[static_cast<size_t>(shift)];
+                if (laterBest - moveCost < best) break;
+                if (lane - shift >= 0) best = std::max(best, later[lane - shift] - moveCost);
+                if (lane + shift < kLaneCount) best = std::max(best, later[lane + shift] - moveCost);
             }
+            next[static_cast<size_t>(lane)] = best;
         }
         float* cells = &_best[static_cast<size_t>(slice * kLaneCount)];
         for (int lane = 0; lane < kLaneCount; ++lane) {

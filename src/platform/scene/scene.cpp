@@ -6,6 +6,7 @@
 #include "platform/core/errors.h"
 #include "platform/core/log.h"
 #include "platform/core/ref.h"
+#include "platform/scene/hierarchy_revision.h"
 
 namespace platform {
 namespace {
@@ -113,6 +114,7 @@ void Scene::Destroy(GameObject& object) {
 }
 
 void Scene::MarkDestroy(GameObject& object) {
+    NoteHierarchyChanged();
     object._destroyPending = true;
     for (Transform* child : object.transform().children()) MarkDestroy(child->gameObject());
 }
@@ -140,6 +142,7 @@ void Scene::DestroyTree(GameObject& root) {
     std::vector<GameObject*> subtree;
     CollectSubtree(root, subtree);
     std::vector<Ref<Component>> components;
+    NoteHierarchyChanged();
     for (GameObject* object : subtree) {
         object->_destroyPending = true;
         for (auto& c : object->_components) components.emplace_back(c.get());
@@ -434,6 +437,7 @@ bool GameObject::activeInHierarchy() const {
 void GameObject::SetActive(bool active) {
     if (_activeSelf == active) return;
     _activeSelf = active;
+    NoteHierarchyChanged();
     _scene->RefreshActivation(*this);
 }
 

@@ -5,6 +5,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/scene/hierarchy_revision.h"
+
 namespace platform {
 
 glm::quat LookRotation(const glm::vec3& forward, const glm::vec3& up) {
@@ -28,6 +30,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     DetachFromParent();
     _parent = parent;
     if (_parent) _parent->_children.push_back(this);
+    NoteHierarchyChanged();
     MarkWorldStale();
     if (worldPositionStays) {
         SetPosition(worldPos);
@@ -42,6 +45,7 @@ void Transform::DetachFromParent() {
     auto& siblings = _parent->_children;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     _parent = nullptr;
+    NoteHierarchyChanged();
     MarkWorldStale();
 }
 

@@ -1,6 +1,7 @@
 #include "platform/ui/hit_targets.h"
 
 #include "platform/scene/game_object.h"
+#include "platform/scene/hierarchy_revision.h"
 #include "platform/ui/graphic.h"
 
 namespace platform::ui {
@@ -30,9 +31,12 @@ bool HitTargets::Stands(uint64_t uiRevision, glm::vec2 screenSize,
     if (!_valid || uiRevision != _uiRevision || screenSize != _screenSize || canvases != _canvases)
         return false;
     // In walk order, so an element is only reached once its parent's children stood: a
-    // destroyed element's memory is never read.
-    for (const Element& element : _elements) {
-        if (!ChildrenStand(element)) return false;
+    // destroyed element's memory is never read. No tree changed shape: they all stand.
+    if (HierarchyRevision() != _hierarchyRevision) {
+        for (const Element& element : _elements) {
+            if (!ChildrenStand(element)) return false;
+        }
+        _hierarchyRevision = HierarchyRevision();
     }
     for (const Layout& layout : _layouts) {
         if (!(LayoutSettings::Of(*layout.layout) == layout.settings)) return false;
@@ -55,6 +59,7 @@ UiHit HitTargets::Find(glm::vec2 screenPosition) const {
 void HitTargets::Begin(uint64_t uiRevision, glm::vec2 screenSize, const std::vector<Canvas*>& canvases) {
     _valid = false;
     _uiRevision = uiRevision;
+    _hierarchyRevision = HierarchyRevision();
     _screenSize = screenSize;
     _canvases.assign(canvases.begin(), canvases.end());
     _elements.clear();

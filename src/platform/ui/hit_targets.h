@@ -8,7 +8,7 @@
 //   the UI revision (ui_revision.h) and the screen size
 //   the canvases walked, in their order
 //   the children of every walked element, in order, and which of them are active and not
-//     being destroyed
+//     being destroyed (looked at again only once the hierarchy revision has moved)
 //   the settings of every enabled layout group walked (a group that would arrange its
 //     children differently)
 //   the world version of every target's transform, which moves with the local scale or the
@@ -88,6 +88,9 @@ private:
 
     bool _valid = false;
     uint64_t _uiRevision = 0;
+    // The hierarchy revision (platform/scene/hierarchy_revision.h) at which the children
+    // below were last seen to stand.
+    mutable uint64_t _hierarchyRevision = 0;
     glm::vec2 _screenSize{0.0f};
     std::vector<Canvas*> _canvases;
     std::vector<Element> _elements;

@@ -82,12 +82,28 @@ void PlayerCameraTargetSetter::AlignWithTrack() {
     }
     if (!pitchSource) return;
 
-    _currentCopyAngle = AnglesOf(*pitchSource).pitchDegrees;
+    _currentCopyAngle = Measure(*pitchSource).pitchDegrees;
     _copyAngleDelta = DeltaAngleDegrees(_oldCopyAngle, _currentCopyAngle);
-    const HeadingAngles heading = AnglesOf(*headingSource);
+    const HeadingAngles heading = Measure(*headingSource);
     transform().SetRotation(RotationFromHeadingAngles(
         {kCameraPitchDegrees - _copyAngleDelta, heading.yawDegrees, heading.rollDegrees}));
     _oldCopyAngle = _currentCopyAngle;
+}
+
+const HeadingAngles& PlayerCameraTargetSetter::Measure(const platform::Transform& source) {
+    const uint64_t version = source.worldVersion();
+    for (Measurement& kept : _measured) {
+        if (kept.source.get() == &source.gameObject() && kept.worldVersion == version) return kept.angles;
+    }
+    // The slot not measured from this source last (the pitch source takes the first).
+    Measurement& slot = _measured[0].source.get() == &source.gameObject() || !_measured[0].source ? _measured[0]
+                        : _measured[1].source.get() == &source.gameObject() || !_measured[1].source
+                            ? _measured[1]
+                            : _measured[0];
+    slot.source.Reset(&source.gameObject());
+    slot.worldVersion = version;
+    slot.angles = AnglesOf(source);
+    return slot.angles;
 }
 
 void PlayerCameraTargetSetter::Update() {

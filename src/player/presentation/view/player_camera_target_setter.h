@@ -28,6 +28,7 @@
 #include "platform/core/ref.h"
 #include "platform/scene/component.h"
 #include "player/character_physic_handler.h"
+#include "player/presentation/view/heading_angles.h"
 #include "player/player_presentation.h"
 
 namespace Game {
@@ -60,8 +61,16 @@ public:
     void LateUpdate() override;
 
 private:
+    // A source's heading angles, measured again only when its world pose may have changed.
+    struct Measurement {
+        platform::Ref<const platform::GameObject> source;
+        uint64_t worldVersion = 0;
+        HeadingAngles angles;
+    };
+
     void AlignWithTrack();
     bool UsesSampleFollower() const;
+    const HeadingAngles& Measure(const platform::Transform& source);
 
     platform::Ref<CharacterPhysicHandler> _physicHandler;
     platform::Ref<platform::GameObject> _followed;
@@ -71,6 +80,7 @@ private:
     float _currentCopyAngle = 0.0f;
     float _copyAngleDelta = 0.0f;
     int _frameCount = 0;
+    Measurement _measured[2];  // the pitch and the heading source (one when they are the same)
 };
 
 }  // namespace Game
