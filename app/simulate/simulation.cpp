@@ -9,6 +9,8 @@
 #include <set>
 #include <thread>
 
+#include <unistd.h>
+
 #include <nlohmann/json.hpp>
 
 #include "command_line.h"
@@ -25,11 +27,25 @@ namespace fs = std::filesystem;
 
 void Say(const std::string& line) { std::fprintf(stderr, "bouncefold: %s\n", line.c_str()); }
 
+// Where a study keeps player folders it throws away: the memory-backed /dev/shm where the
+// system has one (every save a player writes is flushed to its disk, and on a disk those
+// flushes keep a job waiting for a third of its time), unless TMPDIR names a folder; else the
+// system's temporary folder.
+fs::path ScratchParent(std::error_code& ec) {
+    const char* tmpdir = std::getenv("TMPDIR");
+    const fs::path memory = "/dev/shm";
+    if ((!tmpdir || !*tmpdir) && fs::is_directory(memory, ec) && access(memory.c_str(), W_OK | X_OK) == 0) {
+        return memory;
+    }
+    ec.clear();
+    return fs::temp_directory_path(ec);
+}
+
 // A new folder for this study's player folders: under --data-dir when given (kept there),
-// else under the system's temporary folder (removed once every player ran).
+// else under a scratch folder (ScratchParent; removed once every player ran).
 bool MakeStudyFolder(const Options& options, fs::path& folder, std::string& error) {
     std::error_code ec;
-    const fs::path parent = options.dataDir.empty() ? fs::temp_directory_path(ec) : fs::path(options.dataDir);
+    const fs::path parent = options.dataDir.empty() ? ScratchParent(ec) : fs::path(options.dataDir);
     fs::create_directories(parent, ec);
     std::string pattern = (parent / "simulation-XXXXXX").string();
     if (ec || !mkdtemp(pattern.data())) {
