@@ -247,9 +247,9 @@ int RunGame(const Options& given, RunTeardown teardown) {
         if (window) {
             // A replay's touches come from the recording only.
             if (!session.replayed()) inputLink.emplace(*window, *platform::InputSystem::Current());
-            platform::RenderSystemOptions renderOptions;
-            if (!options.screenshot.empty()) renderOptions.msaaSamples = 4;
-            renderer = &runtime.AddSystem<platform::RenderSystem>(*window, renderOptions);
+            // Multisampling as the renderer chooses (none on a software renderer, where it
+            // slowed the first frame of a screenshot run by a quarter).
+            renderer = &runtime.AddSystem<platform::RenderSystem>(*window, platform::RenderSystemOptions{});
             if (auto* ui = platform::ui::UiSystem::Current()) renderer->SetUiDrawList(&ui->drawList());
             if (!session.replayed()) {
                 // Bot and screenshot runs stay as they were asked: no pause for the focus, no Escape.

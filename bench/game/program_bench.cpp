@@ -4,10 +4,15 @@
 //   BM_ProgramFirstFrame   `bouncefold --headless --frames 1`: process start to exit after
 //                          the first frame (loader, static start-up, content, scene, frame,
 //                          shutdown).
+//   BM_ProgramFirstScreenshot `bouncefold --frames 1 --screenshot FILE` in an offscreen window
+//                          (SDL_VIDEODRIVER=offscreen unless set): process start, window and GL
+//                          context, content, the game scene, its first frame drawn and
+//                          presented, the PNG written, exit.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -50,5 +55,12 @@ void BM_ProgramFirstFrame(benchmark::State& state) {
     RunProgram(state, {"--headless", "--frames", "1"});
 }
 BENCHMARK(BM_ProgramFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_ProgramFirstScreenshot(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    ScratchFolder shots;
+    RunProgram(state, {"--frames", "1", "--screenshot", (shots.path() / "first.png").string()});
+}
+BENCHMARK(BM_ProgramFirstScreenshot)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace

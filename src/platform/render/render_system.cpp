@@ -97,6 +97,9 @@ ScreenshotResult RenderSystem::SaveScreenshot(const std::filesystem::path& file)
         result.error = "cannot create the folder " + file.parent_path().string() + ": " + error.message();
         return result;
     }
+    // Light compression: a few times faster to write than the library's default, files
+    // about a third larger.
+    stbi_write_png_compression_level = 2;
     if (!stbi_write_png(file.string().c_str(), image.width, image.height, 4, image.rgba.data(),
                         image.width * 4)) {
         result.error = "cannot write the screenshot " + file.string();

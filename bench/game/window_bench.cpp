@@ -1,0 +1,119 @@
+// The game drawn in a window (an offscreen window on SDL_VIDEODRIVER=offscreen unless the
+// variable says otherwise; on Mesa's llvmpipe, the software renderer, with no multisampling as
+// the renderer chooses there):
+//   BM_WindowedStartToFirstFrame  the window and its GL context, the services over a fresh
+//                                 data folder, the runtime with the game's systems and the
+//                                 renderer, the game scene, and its first frame drawn and
+//                                 presented (GPU finished). Counters split it into phases;
+//                                 "warm": the game's content was registered by an earlier
+//                                 iteration and the driver's shader cache is filled.
+//   BM_WindowedGameFrames         frames per second of Level 1 played by the bot at 540x960:
+//                                 update, draw, present, GPU finished (the shadows, shading,
+//                                 labels, particles and interface of a real level).
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+
+#include "game/headless_game.h"
+#include "platform/render/render_system.h"
+#include "platform/runtime/runtime.h"
+#include "platform/ui/ui_system.h"
+#include "platform/window/window.h"
+
+namespace {
+
+using bench_game::HeadlessGame;
+using Clock = std::chrono::steady_clock;
+
+double SecondsSince(Clock::time_point begin) {
+    return std::chrono::duration<double>(Clock::now() - begin).count();
+}
+
+std::unique_ptr<platform::Window> OpenWindow(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    platform::WindowOptions options;
+    options.size = {540, 960};
+    options.hidden = true;
+    options.vsync = false;
+    platform::WindowOpenResult opened = platform::Window::TryOpen(options);
+    if (!opened) state.SkipWithError(("no GL context: " + opened.error).c_str());
+    return std::move(opened.window);
+}
+
+platform::RenderSystem& AddRenderer(HeadlessGame& game, platform::Window& window) {
+    auto& renderer = game.runtime().AddSystem<platform::RenderSystem>(window, platform::RenderSystemOptions{});
+    if (auto* ui = platform::ui::UiSystem::Current()) {
+        ui->SetScreenSize(glm::vec2(window.size()));
+        renderer.SetUiDrawList(&ui->drawList());
+    }
+    return renderer;
+}
+
+void BM_WindowedStartToFirstFrame(benchmark::State& state) {
+    double windowSeconds = 0, rendererSeconds = 0, sceneSeconds = 0, firstFrameSeconds = 0;
+    bool software = false;
+    for (auto _ : state) {
+        auto begin = Clock::now();
+        std::unique_ptr<platform::Window> window = OpenWindow(state);
+        if (!window) return;
+        software = window->softwareRenderer();
+        windowSeconds += SecondsSince(begin);
+        begin = Clock::now();
+        auto game = std::make_unique<HeadlessGame>(1);
+        game->CreateRuntime();
+        platform::RenderSystem& renderer = AddRenderer(*game, *window);
+        rendererSeconds += SecondsSince(begin);
+        begin = Clock::now();
+        HeadlessGame::RegisterContent();
+        game->LoadGameScene();
+        sceneSeconds += SecondsSince(begin);
+        begin = Clock::now();
+        game->Step();
+        window->Present();
+        renderer.WaitForGpu();
+        firstFrameSeconds += SecondsSince(begin);
+        // Shutting down is not part of starting: the runtime (and its renderer) goes first.
+        state.PauseTiming();
+        game.reset();
+        window.reset();
+        state.ResumeTiming();
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["window_ms"] = windowSeconds / n * 1e3;
+    state.counters["services_renderer_ms"] = rendererSeconds / n * 1e3;
+    state.counters["scene_ms"] = sceneSeconds / n * 1e3;
+    state.counters["first_frame_ms"] = firstFrameSeconds / n * 1e3;
+    state.counters["software"] = software ? 1 : 0;
+}
+BENCHMARK(BM_WindowedStartToFirstFrame)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_WindowedGameFrames(benchmark::State& state) {
+    std::unique_ptr<platform::Window> window = OpenWindow(state);
+    if (!window) return;
+    {
+        HeadlessGame game(1);
+        game.CreateRuntime();
+        platform::RenderSystem& renderer = AddRenderer(game, *window);
+        HeadlessGame::RegisterContent();
+        game.LoadGameScene();
+        // Past the start screen into play (the bot touches within its first second).
+        for (int frame = 0; frame < 240; ++frame) game.Step();
+        window->Present();
+        renderer.WaitForGpu();
+        for (auto _ : state) {
+            game.Step();
+            window->Present();
+            renderer.WaitForGpu();
+        }
+        state.counters["fps"] =
+            benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+        state.counters["draws"] = renderer.lastFrameStats().drawCalls;
+        state.counters["software"] = window->softwareRenderer() ? 1 : 0;
+    }
+}
+BENCHMARK(BM_WindowedGameFrames)->Iterations(300)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
