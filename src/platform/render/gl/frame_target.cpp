@@ -33,10 +33,16 @@ void FrameTarget::Ensure(glm::ivec2 size, int samples) {
 
     glGenFramebuffers(1, &_resolvedFramebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, _resolvedFramebuffer);
-    glGenRenderbuffers(1, &_resolvedColor);
-    glBindRenderbuffer(GL_RENDERBUFFER, _resolvedColor);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _resolvedColor);
+    // A texture, so that the window copy can sample it.
+    glGenTextures(1, &_resolvedColor);
+    glBindTexture(GL_TEXTURE_2D, _resolvedColor);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _resolvedColor, 0);
     if (_samples == 0) {
         glGenRenderbuffers(1, &_resolvedDepth);
         glBindRenderbuffer(GL_RENDERBUFFER, _resolvedDepth);
@@ -79,19 +85,6 @@ void FrameTarget::BindResolved() const {
     glViewport(0, 0, _size.x, _size.y);
 }
 
-void FrameTarget::CopyToWindow(glm::ivec2 windowPixels, glm::ivec2 offsetPixels, glm::vec3 barColor) const {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, _resolvedFramebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    if (windowPixels != _size) {
-        glViewport(0, 0, windowPixels.x, windowPixels.y);
-        glClearColor(barColor.r, barColor.g, barColor.b, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT);
-    }
-    glBlitFramebuffer(0, 0, _size.x, _size.y, offsetPixels.x, offsetPixels.y, offsetPixels.x + _size.x,
-                      offsetPixels.y + _size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-}
-
 bool FrameTarget::Read(std::vector<uint8_t>& rgba) const {
     if (!_resolvedFramebuffer) return false;
     const size_t rowBytes = static_cast<size_t>(_size.x) * 4;
@@ -111,7 +104,9 @@ bool FrameTarget::Read(std::vector<uint8_t>& rgba) const {
 void FrameTarget::Release() {
     if (_sceneFramebuffer) glDeleteFramebuffers(1, &_sceneFramebuffer);
     if (_resolvedFramebuffer) glDeleteFramebuffers(1, &_resolvedFramebuffer);
-    for (unsigned* rb : {&_sceneColor, &_sceneDepth, &_resolvedColor, &_resolvedDepth}) {
+    if (_resolvedColor) glDeleteTextures(1, &_resolvedColor);
+    _resolvedColor = 0;
+    for (unsigned* rb : {&_sceneColor, &_sceneDepth, &_resolvedDepth}) {
         if (*rb) glDeleteRenderbuffers(1, rb);
         *rb = 0;
     }

@@ -1,7 +1,8 @@
 #pragma once
 // The renderer's own framebuffers (internal): the 3D scene is drawn multisampled (when
-// asked) and resolved into a plain colour target, the UI is drawn on that, and the result
-// is copied to the window. The resolved target keeps the last frame for screenshots.
+// asked) and resolved into a plain colour texture, the UI is drawn on that, and the result
+// is copied to the window (WindowCopyPass). The resolved target keeps the last frame for
+// screenshots.
 
 #include <cstdint>
 #include <vector>
@@ -26,9 +27,7 @@ public:
     void BindScene() const;     // draw target of the 3D passes (with depth)
     void ResolveScene() const;  // multisampled scene -> resolved colour
     void BindResolved() const;  // draw target of the UI passes
-    // Fills the window's `windowPixels` with `barColor` and puts the frame at `offsetPixels`
-    // (its own size: the frame is the game's view inside the window).
-    void CopyToWindow(glm::ivec2 windowPixels, glm::ivec2 offsetPixels, glm::vec3 barColor) const;
+    unsigned resolvedTexture() const { return _resolvedColor; }
     // The resolved colour, RGBA, top row first. False before the first Ensure.
     bool Read(std::vector<uint8_t>& rgba) const;
 
@@ -41,7 +40,7 @@ private:
     unsigned _sceneColor = 0;
     unsigned _sceneDepth = 0;
     unsigned _resolvedFramebuffer = 0;
-    unsigned _resolvedColor = 0;
+    unsigned _resolvedColor = 0;  // a texture
     unsigned _resolvedDepth = 0;
 };
 

@@ -123,7 +123,8 @@ void RenderBackend::Render(const FrameRequest& request, const RenderSettings& se
     _target.BindResolved();
     _ui.Draw(request.ui, request.screenSize, request.framePixels, settings.fadeAlpha, settings.fadeColor,
              _stats);
-    _target.CopyToWindow(request.windowPixels, request.viewOffsetPixels, request.barColor);
+    _windowCopy.Draw(_target.resolvedTexture(), _target.size(), request.windowPixels, request.viewOffsetPixels,
+                     request.barColor);
     _stats.glyphsRasterised = static_cast<int>(_fonts.rasterisedCount() - glyphsBefore);
     if (++_frames % kPurgeEveryFrames == 0) _meshes.Purge();
 }

@@ -8,6 +8,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/render/gl/frame_target.h"
+#include "platform/render/gl/window_copy_pass.h"
 #include "platform/render/gl/label_pass.h"
 #include "platform/render/gl/mesh_cache.h"
 #include "platform/render/gl/mesh_pass.h"
@@ -69,6 +70,7 @@ private:
     TextPainter _text;
     LabelPass _labels;
     UiPass _ui;
+    WindowCopyPass _windowCopy;
     RenderStats _stats;
     std::vector<MeshRenderer*> _renderers;
     std::vector<ParticleEmitter*> _emitters;

@@ -15,6 +15,36 @@ void SetSampling(bool mipmaps) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
 }
+// Each level of the mipmap chain from the one above: the mean of each 2x2 block (the last
+// row or column of an odd size counted again). Made here rather than by the driver, which on
+// a software renderer builds helper shaders for it on first use.
+void UploadWithMipmaps(int width, int height, std::vector<uint8_t> level) {
+    int mip = 0;
+    glTexImage2D(GL_TEXTURE_2D, mip, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+    std::vector<uint8_t> next;
+    while (width > 1 || height > 1) {
+        const int nextWidth = std::max(width / 2, 1), nextHeight = std::max(height / 2, 1);
+        next.assign(static_cast<size_t>(nextWidth) * nextHeight * 4, 0);
+        for (int y = 0; y < nextHeight; ++y) {
+            const int y0 = std::min(2 * y, height - 1), y1 = std::min(2 * y + 1, height - 1);
+            for (int x = 0; x < nextWidth; ++x) {
+                const int x0 = std::min(2 * x, width - 1), x1 = std::min(2 * x + 1, width - 1);
+                for (int c = 0; c < 4; ++c) {
+                    auto at = [&](int px, int py) {
+                        return static_cast<int>(level[(static_cast<size_t>(py) * width + px) * 4 + c]);
+                    };
+                    next[(static_cast<size_t>(y) * nextWidth + x) * 4 + c] =
+                        static_cast<uint8_t>((at(x0, y0) + at(x1, y0) + at(x0, y1) + at(x1, y1) + 2) / 4);
+                }
+            }
+        }
+        level.swap(next);
+        width = nextWidth;
+        height = nextHeight;
+        glTexImage2D(GL_TEXTURE_2D, ++mip, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+    }
+}
+
 }  // namespace
 
 TextureCache::~TextureCache() {
@@ -51,9 +81,7 @@ unsigned TextureCache::Image(const std::string& name) {
     }
     glBindTexture(GL_TEXTURE_2D, uploaded.texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 flipped.data());
-    glGenerateMipmap(GL_TEXTURE_2D);
+    UploadWithMipmaps(image.width, image.height, std::move(flipped));
     SetSampling(true);
     uploaded.version = entry->version;
     return uploaded.texture;
