@@ -97,9 +97,10 @@ ScreenshotResult RenderSystem::SaveScreenshot(const std::filesystem::path& file)
         result.error = "cannot create the folder " + file.parent_path().string() + ": " + error.message();
         return result;
     }
-    // Light compression: a few times faster to write than the library's default, files
-    // about a third larger.
-    stbi_write_png_compression_level = 2;
+    // The library's lightest compression and one row filter for every row (instead of trying
+    // all five on each): several times faster to write, files somewhat larger.
+    stbi_write_png_compression_level = 5;
+    stbi_write_force_png_filter = 1;
     if (!stbi_write_png(file.string().c_str(), image.width, image.height, 4, image.rgba.data(),
                         image.width * 4)) {
         result.error = "cannot write the screenshot " + file.string();
