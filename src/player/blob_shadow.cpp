@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <glm/gtc/constants.hpp>
+
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/mesh_shapes.h"
@@ -26,7 +28,7 @@ void RegisterShadowTexture() {
         for (int x = 0; x < kTextureSize; ++x) {
             const float dx = (static_cast<float>(x) + 0.5f - half) / half;
             const float dy = (static_cast<float>(y) + 0.5f - half) / half;
-            const float t = std::clamp((std::sqrt(dx * dx + dy * dy) - 0.78f) / 0.22f, 0.0f, 1.0f);
+            const float t = std::clamp((std::sqrt(dx * dx + dy * dy) - 0.75f) / 0.2f, 0.0f, 1.0f);
             const float alpha = 1.0f - t * t * (3.0f - 2.0f * t);
             image.SetPixel(x, y, glm::vec4(1.0f, 1.0f, 1.0f, alpha));
         }
@@ -34,9 +36,26 @@ void RegisterShadowTexture() {
     platform::TextureLibrary::Register(BlobShadow::kTextureName, std::move(image));
 }
 
+// A flat disc of radius 1 facing up (no rim faces: seen edge-on they would take the
+// texture's smallest, half-dark mipmap and draw a dotted ring).
 const platform::MeshRef& ShadowDiscMesh() {
-    static const platform::MeshRef mesh =
-        platform::Share(platform::MakeCylinder(1.0f, 0.01f, 24, platform::MeshShading::Flat));
+    static const platform::MeshRef mesh = [] {
+        constexpr int kSegments = 24;
+        constexpr float kRise = 0.005f;  // as high as the disc it replaced
+        platform::Mesh disc;
+        disc.name = "ShadowDisc";
+        disc.BeginSubMesh();
+        const glm::vec3 up(0.0f, 1.0f, 0.0f);
+        const uint32_t centre = disc.AddVertex(glm::vec3(0.0f, kRise, 0.0f), up, {0.5f, 0.5f});
+        for (int i = 0; i <= kSegments; ++i) {
+            const float angle = 2.0f * glm::pi<float>() * static_cast<float>(i) / kSegments;
+            const glm::vec3 d(std::sin(angle), 0.0f, std::cos(angle));
+            disc.AddVertex(d + glm::vec3(0.0f, kRise, 0.0f), up, {0.5f + 0.5f * d.x, 0.5f + 0.5f * d.z});
+        }
+        for (uint32_t i = 0; i < kSegments; ++i) disc.AddTriangle(centre, centre + 1 + i, centre + 2 + i);
+        disc.MarkChanged();
+        return platform::Share(std::move(disc));
+    }();
     return mesh;
 }
 
