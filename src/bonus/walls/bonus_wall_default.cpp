@@ -132,8 +132,16 @@ void BonusWallDefault::FailedMigration() {
     if (follower && SplinePositioner()) follower->SetPercent(SplinePositioner()->percent());
 }
 
-platform::BallisticGround BonusWallDefault::DebrisGround() const {
+const platform::BallisticGround& BonusWallDefault::DebrisGround() const {
     const platform::Transform& wall = transform();
+    const uint64_t version = wall.worldVersion();
+    if (_debrisGroundTaken && version == _debrisGroundVersion && _debrisGroundFor == debrisGroundCenter &&
+        _debrisGroundSizeFor == debrisGroundSize)
+        return _debrisGround;
+    _debrisGroundTaken = true;
+    _debrisGroundVersion = version;
+    _debrisGroundFor = debrisGroundCenter;
+    _debrisGroundSizeFor = debrisGroundSize;
     const glm::vec3 across = wall.TransformPoint(glm::vec3(1.0f, 0.0f, 0.0f)) - wall.position();
     const glm::vec3 along = wall.TransformPoint(glm::vec3(0.0f, 0.0f, 1.0f)) - wall.position();
     platform::BallisticGround ground;
@@ -142,7 +150,8 @@ platform::BallisticGround BonusWallDefault::DebrisGround() const {
     ground.forward = glm::normalize(along);
     ground.up = glm::normalize(glm::cross(ground.forward, ground.right));
     ground.halfSize = 0.5f * debrisGroundSize * glm::vec2(glm::length(across), glm::length(along));
-    return ground;
+    _debrisGround = ground;
+    return _debrisGround;
 }
 
 void BonusWallDefault::JobDone() {

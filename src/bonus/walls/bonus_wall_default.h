@@ -51,8 +51,9 @@ public:
     BonusCube* Placeholder() const { return _placeholder.get(); }
     bool PlaceholderShown() const;
     float CubeCurrentScale() const { return _cubeCurrentScale; }
-    // The debris ground patch in world space, where the wall stands now.
-    platform::BallisticGround DebrisGround() const;
+    // The debris ground patch in world space, where the wall stands now (worked out again only
+    // after the wall moved).
+    const platform::BallisticGround& DebrisGround() const;
 
     void Initialize(BonusTypeBase& bonusType, platform::SplineComputer& splineComputer, float distance,
                     int wallNumber, const glm::vec4& color, int wallOrder = 0, bool isBonus = false,
@@ -77,6 +78,11 @@ private:
     float _cubeCurrentScale = CubeDefaultScale;
     glm::vec4 _pieceColor{1.0f};
     bool _piecesBuilt = false;
+    mutable platform::BallisticGround _debrisGround;
+    mutable uint64_t _debrisGroundVersion = 0;  // the wall's world version _debrisGround is for
+    mutable bool _debrisGroundTaken = false;
+    mutable glm::vec3 _debrisGroundFor{0.0f};  // the authored patch it was worked out from
+    mutable glm::vec2 _debrisGroundSizeFor{0.0f};
 };
 
 }  // namespace Game

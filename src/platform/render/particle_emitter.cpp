@@ -172,10 +172,12 @@ void ParticleEmitter::Simulate(float seconds) {
     while (_emitting && remaining > 0.0f) {
         const float duration = std::max(_settings.duration, 1e-3f);
         const float step = std::clamp(duration - _cycleTime, 0.0f, remaining);
-        _emitAccumulator += _settings.ratePerSecond * step;
-        const int whole = static_cast<int>(_emitAccumulator);
-        _emitAccumulator -= static_cast<float>(whole);
-        Emit(whole);
+        if (_settings.ratePerSecond > 0.0f) {  // a burst-only emitter just runs out its time
+            _emitAccumulator += _settings.ratePerSecond * step;
+            const int whole = static_cast<int>(_emitAccumulator);
+            _emitAccumulator -= static_cast<float>(whole);
+            Emit(whole);
+        }
         _cycleTime += step;
         remaining -= step;
         if (_cycleTime >= duration) {
@@ -328,8 +330,14 @@ bool ParticleEmitter::CurrentFlash(ParticleFlash& flash) const {
 }
 
 float ParticleEmitter::ScaleFactor() const {
-    const glm::vec3 s = glm::abs(transform().lossyScale());
-    return std::max({s.x, s.y, s.z});
+    const Transform& t = transform();
+    const uint64_t version = t.worldVersion();
+    if (_scaleTaken && version == _scaleVersion) return _scale;
+    const glm::vec3 s = glm::abs(t.lossyScale());
+    _scale = std::max({s.x, s.y, s.z});
+    _scaleVersion = version;
+    _scaleTaken = true;
+    return _scale;
 }
 
 }  // namespace platform

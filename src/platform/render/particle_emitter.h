@@ -124,6 +124,8 @@ public:
     void Update() override;
 
 private:
+    // The largest of the emitter's world scale components, remembered until its transform
+    // changes.
     float ScaleFactor() const;
     // What every particle of one Emit call shares: the emitter's scale and place, and the
     // emission cone (its axis, two directions across it and the cosine of its half angle).
@@ -183,6 +185,9 @@ private:
     float _sinceBurst = kNoBurstYet;  // seconds since the last burst started
     static constexpr float kNoBurstYet = 1e9f;
     uint32_t _random = 0;
+    mutable uint64_t _scaleVersion = 0;  // the transform's world version _scale was taken at
+    mutable float _scale = 1.0f;
+    mutable bool _scaleTaken = false;
 };
 
 }  // namespace platform
