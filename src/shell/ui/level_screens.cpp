@@ -69,13 +69,22 @@ void BuildSettingsButton(BaseUIManager& ui, Transform& canvas) {
     ui.settingsButton.Reset(&button);
 }
 
+// The hint stands where the ball waits on the start screen: the ball's height is a share of
+// the view's height (the camera keeps its framing in every portrait shape), so the hint is
+// anchored there: an arrow on each side of the ball, the pill just under it and clear of the
+// start upgrades along the bottom.
+constexpr float kWaitingBallHeightShare = 0.35f;
+
 void BuildTutorial(BaseUIManager& ui, Transform& canvas) {
-    auto& hint = W::Element(canvas, "Tutorial", At(kBottom, {0, 230}, {860, 300}));
-    W::Label(hint.transform(), "Arrows", At(kTop, {0, 0}, {860, 130}), "\u27F5     \u27F6", 110,
-             Style::kWhite, false);
-    auto& pill = W::Element(hint.transform(), "Pill", At(kBottom, {0, 0}, {760, 140}));
-    AddImage(pill, Style::kHintBack, 70, false);
-    W::Label(pill.transform(), "Text", ElementLayout::Stretch(), "HOLD & SWIPE", 72, Style::kWhite);
+    ElementLayout atBall;
+    atBall.anchorMin = atBall.anchorMax = {0.5f, kWaitingBallHeightShare};
+    atBall.size = {780, 180};
+    auto& hint = W::Element(canvas, "Tutorial", atBall);
+    W::Label(hint.transform(), "LeftArrow", At({0, 0.5f}, {0, 0}, {200, 130}), "\u27F5", 110, Style::kWhite, false);
+    W::Label(hint.transform(), "RightArrow", At({1, 0.5f}, {0, 0}, {200, 130}), "\u27F6", 110, Style::kWhite, false);
+    auto& pill = W::Element(hint.transform(), "Pill", At(kBottom, {0, -180}, {760, 120}));
+    AddImage(pill, Style::kHintBack, 60, false);
+    W::Label(pill.transform(), "Text", ElementLayout::Stretch(), "HOLD & SWIPE", 64, Style::kWhite);
     ui.tutorialObj.Reset(&hint.gameObject());
 }
 

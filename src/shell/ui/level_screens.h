@@ -7,7 +7,7 @@
 //   in-game panel   level pill (top centre), haptic button (under the settings button),
 //                   money pill with a coin (right, on the haptic button's row)
 //   settings button top left, outside the in-game panel (the store hides it separately)
-//   tutorial hint   "HOLD & SWIPE" over the lower third; never blocks touches
+//   tutorial hint   arrows beside the waiting ball, "HOLD & SWIPE" under it; never blocks touches
 //   win panel       dim, card with "LEVEL COMPLETE!", the level's money, NEXT
 //   game-over panel dim, card with "LEVEL FAILED", TRY AGAIN
 //   settings panel  dim and card, empty: the settings panel's own controls go into it

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,8 @@ TEST_F(ScreenLayoutWindowTest, TheStartScreenKeepsItsLayoutInWindowsOfEveryShape
     for (const glm::ivec2 size : sizes) {
         SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
         if (const std::string error = OpenWindow(size); !error.empty()) GTEST_SKIP() << error;
+        // Level 6: the start upgrades and the game modes' button are on the start screen too.
+        std::ofstream(SavePath()) << R"({"levelNumber": 5, "levelIndex": 5, "score": 100})";
         Game::GameManager* gm = &StartInWindow();
         runtime->StepFrames(3);
 
@@ -73,10 +76,14 @@ TEST_F(ScreenLayoutWindowTest, TheStartScreenKeepsItsLayoutInWindowsOfEveryShape
         for (const char* name : {"LevelPill", "MoneyPill", "HapticButton", "SettingsButton", "StoreButton"}) {
             Collect(rects, name);
         }
-        Collect(rects, "Arrows", "Tutorial");
+        Collect(rects, "LeftArrow", "Tutorial");
+        Collect(rects, "RightArrow", "Tutorial");
         Collect(rects, "Pill", "Tutorial");
         if (HasFatalFailure()) return;
-        EXPECT_GE(rects.size(), 7u) << "every element of the start screen is shown";
+        Collect(rects, "UpgradeLevel");
+        Collect(rects, "UpgradeIncome");
+        Collect(rects, "GameModesButton");
+        EXPECT_EQ(rects.size(), 11u) << "every element of the start screen is shown";
         for (size_t i = 0; i < rects.size(); ++i) {
             const platform::ui::ScreenRect& r = rects[i].rect;
             EXPECT_TRUE(r.min.x >= 0.0f && r.min.y >= 0.0f && r.max.x <= size.x && r.max.y <= size.y)
