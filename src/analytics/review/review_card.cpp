@@ -45,6 +45,7 @@ void ReviewCard::LaunchReviewFlow(const platform::ReviewInfo&, std::function<voi
     if (_done) std::exchange(_done, nullptr)();  // a flow still open ends before the new one
     _done = std::move(done);
     _card->SetActive(true);
+    if (_onShown) _onShown();
 }
 
 bool ReviewCard::showing() const {

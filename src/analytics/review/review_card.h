@@ -29,6 +29,8 @@ public:
     void LaunchReviewFlow(const platform::ReviewInfo& info, std::function<void()> done) override;
 
     bool showing() const;
+    // Called each time the card shows (the run report counts it among the popups seen).
+    void SetOnShown(std::function<void()> onShown) { _onShown = std::move(onShown); }
 
 private:
     bool EnsureBuilt();
@@ -37,6 +39,7 @@ private:
     platform::Ref<platform::GameObject> _root;
     platform::Ref<platform::GameObject> _card;
     std::function<void()> _done;
+    std::function<void()> _onShown;
     uint64_t _flows = 0;
 };
 

@@ -10,6 +10,7 @@
 #include "bonus/stage/bonus_analytics.h"
 #include "bonus/stage/bonus_save_data.h"
 #include "player/player_analytics.h"
+#include "popups/framework/popup_journal.h"
 #include "race/modes/game_mode_analytics.h"
 #include "remote/publisher_events/publisher_events.h"
 #include "shell/level/level_game_manager.h"
@@ -66,6 +67,7 @@ void InstallPublisherEvents() {
     BonusAnalytics::SetSender(SendThroughPublisher);
     GameModeAnalytics::SetSender(SendThroughPublisher);
     static ReviewCard reviewCard;
+    reviewCard.SetOnShown([] { PopupJournal::Process().Shown(PopupJournal::kReviewName); });
     platform::InAppReview::SetCurrent(&reviewCard);
     PublisherEvents::SetReviewFlowStarter(AndroidReviewer::StartInCurrentScene);
     PublisherEvents::SetInterstitialPlayer([] {

@@ -1,5 +1,7 @@
 #include "content/popups/popup_content.h"
 
+#include "content/popups/popup_frame.h"
+#include "content/popups/upgrade_menu_content.h"
 #include "content/upgrades/start_upgrade_content.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
@@ -28,44 +30,6 @@ using platform::ui::ElementLayout;
 // The panel of the centred popups: wide enough for two buttons side by side at 540 wide
 // (half the reference width), centred on any window height.
 constexpr glm::vec2 kPanelSize{920.0f, 1180.0f};
-
-PopupButtonBase& AddPopupButton(platform::ui::Button& button) {
-    auto& popupButton = button.gameObject().AddComponent<PopupButtonBase>();
-    popupButton.button.Reset(&button);
-    popupButton.buttonText.Reset(button.gameObject().GetComponentInChildren<platform::ui::Text>());
-    return popupButton;
-}
-
-PopupButtonBase& CardButton(platform::Transform& parent, const char* name, const char* caption, float y,
-                            const glm::vec4& face, const glm::vec4& lip) {
-    auto& button = W::LipButton(parent, name, W::At(W::kBottom, {0.0f, y}, {640.0f, 170.0f}), face, lip, caption);
-    return AddPopupButton(button);
-}
-
-// The close button in the panel's top-right corner: a round white "X".
-platform::ui::Button& CloseButton(platform::Transform& panel) {
-    auto& close = W::IconButton(panel, PopupButtonNames::kClose, W::At({1.0f, 1.0f}, {-30.0f, -30.0f}, {130.0f, 130.0f}));
-    W::Label(close.transform(), "X", ElementLayout::Stretch(), "X", 72, Style::kInk);
-    return close;
-}
-
-// Root, dim and panel of a popup; the root is named after the popup's type.
-template <class P>
-P& PopupFrame(platform::Transform& parent, PopupType type, glm::vec2 panelSize, bool dims = true) {
-    auto& root = W::Element(parent, std::string(PopupTypeName(type)), ElementLayout::Stretch());
-    auto& popup = root.gameObject().AddComponent<P>();
-    popup.popupType = type;
-    popup.openingDuration = 0.35f;
-    popup.fillBackgroundImageAlphaDuration = 0.25f;
-    if (dims) {
-        auto& dim = W::Overlay(root.transform(), "Dim");
-        popup.backgroundImage.Reset(dim.gameObject().GetComponent<platform::ui::Image>());
-    }
-    auto& panel = W::Card(root.transform(), "Panel", W::Centred({0.0f, 0.0f}, panelSize));
-    popup.midGroundImage.Reset(&panel.gameObject());
-    popup.closeButton.Reset(&CloseButton(panel.transform()));
-    return popup;
-}
 
 OfferCard& BuildOfferCard(platform::Transform& parent) {
     auto& root = W::Element(parent, "OfferCard", ElementLayout::Stretch());
@@ -200,6 +164,7 @@ PopupManager& BuildPopupLayer(platform::Scene& scene) {
     manager.popupBaseList.push_back({PopupType::MiniOffer, BuildMiniOffer});
     manager.popupBaseList.push_back({PopupType::OfferChoice, BuildOfferChoice});
     manager.popupBaseList.push_back({PopupType::CooldownPopup, BuildCooldown});
+    AddUpgradeMenuTemplates(manager.popupBaseList);
     auto& controller = scene.CreateGameObject("GenericOfferController").AddComponent<GenericOfferController>();
     controller.offerBundleList = AuthoredBundles();
     controller.popupManager.Reset(&manager);

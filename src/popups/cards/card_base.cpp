@@ -6,7 +6,9 @@
 #include "platform/scene/game_object.h"
 #include "presentation/haptics/haptic_manager.h"
 #include "presentation/audio/audio_manager.h"
+#include "shell/level/level_game_manager.h"
 #include "shell/locator/singleton.h"
+#include "shell/score/score_manager.h"
 
 namespace Game {
 
@@ -62,6 +64,17 @@ void CardBase::UpdatePurchaseButton() {
     if (!price) return;
     price->SetInteractable(TryPurchase());
     price->ChangeButtonText(std::to_string(PriceValue()) + "$");
+}
+
+bool CardBase::TakeMoney(int price) {
+    ScoreManager* score = TavloCore::Singleton::Get<ScoreManager>();
+    if (!score || score->GameScore() < price) return false;
+    score->DecreaseScore(price);
+    if (ILevelGameManager* gameManager = ILevelGameManager::Find()) {
+        gameManager->CalculateScoreForSave();
+        gameManager->SaveRecord();
+    }
+    return true;
 }
 
 void CardBase::PurchaseWithMoney() { OnClaimed(); }

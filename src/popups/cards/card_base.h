@@ -66,6 +66,10 @@ public:
     float GetRewardAmount() const override { return 1.0f; }
 
 protected:
+    // Takes `price` from the money and saves it; false (nothing taken) without a score manager
+    // or when the money does not cover it.
+    bool TakeMoney(int price);
+
     bool _hasButton = false;
     bool _claimed = false;
     int _currentWatchedRewardedCount = 0;

@@ -5,7 +5,6 @@
 #include "platform/ui/text.h"
 #include "remote/publisher_events/publisher_events.h"
 #include "remote/publisher_events/tavlo_params.h"
-#include "shell/level/level_game_manager.h"
 #include "shell/locator/singleton.h"
 #include "shell/score/score_manager.h"
 #include "upgrades/timing/time_helper.h"
@@ -38,16 +37,7 @@ bool OfferCardBase::TryPurchase() const {
 
 std::string OfferCardBase::GetCardName() const { return _offer ? _offer->GetOfferName() : CardBase::GetCardName(); }
 
-bool OfferCardBase::TakePrice() {
-    ScoreManager* score = TavloCore::Singleton::Get<ScoreManager>();
-    if (!score || !TryPurchase()) return false;
-    score->DecreaseScore(PriceValue());
-    if (ILevelGameManager* gameManager = ILevelGameManager::Find()) {
-        gameManager->CalculateScoreForSave();
-        gameManager->SaveRecord();
-    }
-    return true;
-}
+bool OfferCardBase::TakePrice() { return TryPurchase() && TakeMoney(PriceValue()); }
 
 void OfferCardBase::SendNamed(std::string_view event, const std::string& name) const {
     PublisherEvents::TavloEvent(event, TavloParams::New().Set("name", name));

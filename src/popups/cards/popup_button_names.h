@@ -10,5 +10,6 @@ inline constexpr const char* kRewarded = "RewardedButton";
 inline constexpr const char* kUnlock = "UnlockButton";
 inline constexpr const char* kPrice = "PriceButton";
 inline constexpr const char* kDirect = "DirectButton";
+inline constexpr const char* kSkip = "SkipButton";  // the claim popup's skip
 
 }  // namespace Game::PopupButtonNames

@@ -2,7 +2,8 @@
 // PopupJournal: the process-wide log of the popups players saw and the offers they accepted,
 // read by the run report (offers_shown, offers_accepted). A popup is logged once per opening,
 // when it has been visible for a frame, under its report name ("StartWithScore", "MiniOffer",
-// "OfferChoice", ...); an offer is logged as accepted once per opening, when its reward is paid.
+// "OfferChoice", "Review", ...); an offer is logged as accepted once per opening, when its
+// reward is paid.
 
 #include <string>
 #include <vector>
@@ -11,6 +12,9 @@ namespace Game {
 
 class PopupJournal {
 public:
+    // The in-game review card's entry (it is drawn by the analytics layer, not the popup manager).
+    static constexpr const char* kReviewName = "Review";
+
     static PopupJournal& Process();
 
     void Shown(std::string name) { _shown.push_back(std::move(name)); }

@@ -6,7 +6,11 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/transform.h"
+#include "popups/menus/upgrade_popup_menu.h"
+#include "popups/menus/upgrade_reminder_popup.h"
+#include "popups/offers/claim_popup.h"
 #include "popups/offers/cooldown_popup.h"
+#include "popups/offers/upgrade_popup_offer.h"
 #include "popups/offers/mini_offer_popup.h"
 #include "popups/offers/offer_choice_popup.h"
 #include "popups/offers/special_offer_popup.h"
@@ -118,6 +122,54 @@ CooldownPopupBase* PopupManager::OpenCooldownPopup(ICooldownTarget* target, std:
                   cooldownSpawnTransform ? &cooldownSpawnTransform->transform() : nullptr));
     if (popup) popup->SetCard(target, std::move(chronometer));
     return popup;
+}
+
+SpecialOfferPopup* PopupManager::OpenUpgradeOffer(UpgradeBase* upgrade) {
+    return OpenCentered(PopupType::Offer, std::make_shared<UpgradePopupOffer>(upgrade));
+}
+
+UpgradeReminderPopup* PopupManager::OpenUpgradeReminder(const std::vector<UpgradeBase*>& upgrades) {
+    auto* popup = dynamic_cast<UpgradeReminderPopup*>(LoadPopup(PopupType::ReminderMenu));
+    if (popup) popup->SetUpgrade(upgrades);
+    return popup;
+}
+
+UpgradePopupMenuBase* PopupManager::OpenUpgradePopup() {
+    return dynamic_cast<UpgradePopupMenuBase*>(LoadPopup(PopupType::PopupUpgrade));
+}
+
+UpgradePopupMenuBase* PopupManager::OpenUpgradePopupSingle(const std::string& title) {
+    auto* menu = dynamic_cast<UpgradePopupMenuBase*>(LoadPopup(PopupType::PopupUpgradeSingle));
+    if (menu) menu->ChangeTitle(title);
+    return menu;
+}
+
+UpgradePopupMenuBase* PopupManager::OpenUpgradePopupSingle(UpgradeType type) {
+    return OpenUpgradePopupSingle(std::vector<UpgradeType>{type});
+}
+
+UpgradePopupMenuBase* PopupManager::OpenUpgradePopupSingle(const std::vector<UpgradeType>& types) {
+    UpgradePopupMenuBase* menu = OpenUpgradePopupSingle(std::string());
+    if (menu) menu->SetByType(types);
+    return menu;
+}
+
+UpgradePopupMenuBase* PopupManager::OpenUpgradePopupTabs(const std::string& title) {
+    auto* menu = dynamic_cast<UpgradePopupMenuBase*>(LoadPopup(PopupType::PopupUpgrade));
+    if (menu) menu->ChangeTitle(title);
+    return menu;
+}
+
+PopupBase* PopupManager::OpenLessonPopup() { return LoadPopup(PopupType::LessonMenu); }
+
+void PopupManager::CloseLessonPopup() {
+    if (auto kept = _persistentPopupDict.find(PopupType::LessonMenu); kept != _persistentPopupDict.end()) {
+        if (PopupBase* popup = kept->second.get()) popup->OnPopupClosed();
+    }
+}
+
+PopupClaimBase* PopupManager::OpenClaimPopup() {
+    return dynamic_cast<PopupClaimBase*>(LoadPopup(PopupType::PopupClaim));
 }
 
 void PopupManager::NextPopup() {

@@ -11,13 +11,16 @@
 //   QueuePopup / NextPopup  a first-in first-out queue of types; each popup that closes loads
 //                         the next queued type
 //   typed openers         OpenOfferChoice (with its level check), the centred offer popups,
-//                         the mini offer, the cooldown popup
+//                         the mini offer, the cooldown popup, the upgrade offer, the upgrade
+//                         menus (a blank title shows "Upgrades"), the reminder, the lesson
+//                         and the claim popup
 // While the store is open the manager hides itself with every popup under it (FollowStore).
 // AnyModalOpen() tells whether a popup that holds the screen is open (all but the mini offer).
 
 #include <deque>
 #include <functional>
 #include <map>
+#include <string>
 #include <memory>
 #include <vector>
 
@@ -36,6 +39,11 @@ namespace Game {
 
 class Chronometer;
 class CooldownPopupBase;
+class PopupClaimBase;
+class UpgradeBase;
+class UpgradePopupMenuBase;
+class UpgradeReminderPopup;
+enum class UpgradeType : int32_t;
 class OfferChoicePopup;
 class SpecialOfferPopup;
 class MiniOfferPopup;
@@ -78,6 +86,19 @@ public:
     // A cooldown popup under cooldownSpawnTransform for `target` (not owned) counting with
     // `chronometer`.
     CooldownPopupBase* OpenCooldownPopup(ICooldownTarget* target, std::shared_ptr<Chronometer> chronometer);
+
+    // The Offer popup selling one level of `upgrade` (not owned).
+    SpecialOfferPopup* OpenUpgradeOffer(UpgradeBase* upgrade);
+    UpgradeReminderPopup* OpenUpgradeReminder(const std::vector<UpgradeBase*>& upgrades);
+    UpgradePopupMenuBase* OpenUpgradePopup();
+    UpgradePopupMenuBase* OpenUpgradePopupSingle(const std::string& title = "");
+    UpgradePopupMenuBase* OpenUpgradePopupSingle(UpgradeType type);
+    UpgradePopupMenuBase* OpenUpgradePopupSingle(const std::vector<UpgradeType>& types);
+    UpgradePopupMenuBase* OpenUpgradePopupTabs(const std::string& title = "");
+    PopupBase* OpenLessonPopup();
+    // Closes the lesson popup's kept instance, if it is open.
+    void CloseLessonPopup();
+    PopupClaimBase* OpenClaimPopup();
 
     void QueuePopup(PopupType type) { _popupQueue.push_back(type); }
     void OpenPopup() { NextPopup(); }

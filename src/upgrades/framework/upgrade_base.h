@@ -77,7 +77,13 @@ public:
     UpgradeBase* GetClone() const;
 
     virtual int RewardedCountToUnlock() const { return 0; }
+    // Seconds a timed upgrade lasts (its card counts down, then reverts it).
     virtual float UpgradeDuration() const { return 0.0f; }
+    // How its card is bought: 0 at once, 1 with a timer (PopupButtonInteractionType).
+    virtual int PopupButtonInteractionType() const { return 0; }
+    // Which advertisement button its card shows: 0 one view, 1 several, 2 none
+    // (RewardedPopupButtonPurchaseType).
+    virtual int RewardedPopupPurchaseType() const { return 0; }
     virtual void OnUpgradeInit();
     virtual void OnUpgraded();
     // Temporary upgrades drop to level 0 in the record when loaded from it.
