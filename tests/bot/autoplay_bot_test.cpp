@@ -14,6 +14,14 @@
 #include "platform/input/input_system.h"
 #include "platform/ui/rect_transform.h"
 #include "player/player_manager.h"
+#include "popups/framework/popup_manager.h"
+#include "popups/menus/upgrade_popup_menu.h"
+#include "popups/menus/upgrade_reminder_popup.h"
+#include "popups/offers/claim_popup.h"
+#include "popups/offers/special_offer_popup.h"
+#include "shell/game/game_manager.h"
+#include "shell/score/score_manager.h"
+#include "upgrades/framework/upgrade_manager.h"
 #include "shell/locator/singleton.h"
 #include "shell/state/game_state_handler.h"
 #include "shell/ui/ui_manager.h"
@@ -276,3 +284,39 @@ TEST_F(AutoplayBotTest, TapsRestartOnTheFailScreen) {
 }
 
 }  // namespace
+
+// The popups of the upgrade framework (menus, reminder, lesson, claim, an upgrade offer),
+// opened over a level's start: the bot reads each as a player does, buys what it can pay once
+// per showing and closes it by touch; nothing is left open and the level still starts.
+TEST_F(AutoplayBotTest, WorksAndClosesEveryUpgradePopupByTouch) {
+    RegisterLevel("BotPopups", StraightLevel(120.0f, ""));
+    Game::GameManager& gm = StartWithLevels({"BotPopups"});
+    ASSERT_TRUE(StepUntil([&] { return State() == Game::GameState::Init; }, 600));
+    Game::UpgradeSettings settings;
+    settings.upgradeKeyName = settings.upgradeText = "Magnet";
+    settings.startCost = 40.0f;
+    gm.UpgradeManager->allUpgradesList = {std::make_shared<Game::UpgradeBase>(settings)};
+    gm.UpgradeManager->CloneData();
+    Game::ScoreManager* score = TavloCore::Singleton::Get<Game::ScoreManager>();
+    score->SetScore(1000);
+    Game::PopupManager* popups = Game::PopupManager::Instance();
+    ASSERT_NE(popups, nullptr);
+    Game::UpgradeBase* magnet = gm.UpgradeManager->GetUpgradeClone("Magnet");
+    const std::vector<std::pair<const char*, std::function<Game::PopupBase*()>>> openers = {
+        {"tabs", [&]() -> Game::PopupBase* { return popups->OpenUpgradePopupTabs(); }},
+        {"single", [&]() -> Game::PopupBase* { return popups->OpenUpgradePopupSingle(); }},
+        {"reminder", [&]() -> Game::PopupBase* { return popups->OpenUpgradeReminder({magnet}); }},
+        {"lesson", [&]() -> Game::PopupBase* { return popups->OpenLessonPopup(); }},
+        {"claim", [&]() -> Game::PopupBase* { return popups->OpenClaimPopup(); }},
+        {"upgrade offer", [&]() -> Game::PopupBase* { return popups->OpenUpgradeOffer(magnet); }},
+    };
+    for (const auto& [name, open] : openers) {
+        SCOPED_TRACE(name);
+        ASSERT_NE(open(), nullptr);
+        EXPECT_TRUE(StepUntil([&] { return popups->OpenPopups().empty(); }, 900)) << "left open";
+    }
+    const int money = score->GameScore();
+    EXPECT_EQ(money, 1000 - 40 - 41 - 42) << "the tabbed menu, the single menu and the reminder each sold one level";
+    EXPECT_GE(magnet->CurrentUpgradeLevel(), 3) << "three bought (and the offer's view when one is ready)";
+    EXPECT_TRUE(StepUntil([&] { return State() == Game::GameState::InGame; }, 600)) << "the level starts after them";
+}

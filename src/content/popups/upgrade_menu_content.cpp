@@ -21,7 +21,10 @@ using platform::ui::ElementLayout;
 constexpr glm::vec2 kMenuPanel{920.0f, 1320.0f};
 constexpr glm::vec2 kCardSize{860.0f, 230.0f};
 constexpr float kCardGap = 20.0f;
-constexpr glm::vec2 kCardButton{270.0f, 130.0f};
+// The card's two buttons stand one above the other at its right end: the money price on top,
+// the rewarded view (or the free claim, or the timer) below.
+constexpr glm::vec2 kCardButton{260.0f, 100.0f};
+constexpr float kCardButtonCaption = 50.0f;
 
 // Rows already standing under `parent` (cards being replaced are hidden first).
 int ActiveRows(platform::Transform& parent) {
@@ -51,22 +54,29 @@ UpgradeCard& BuildUpgradeCard(platform::Transform& parent) {
                               Style::kMutedInk, true, platform::ui::TextAlign::Left);
     duration.gameObject().SetActive(false);
     card.durationTextField.Reset(&duration);
-    const ElementLayout buttonAt = W::At({1.0f, 0.5f}, {-24.0f, 0.0f}, kCardButton);
-    auto add = [&](const char* name, const char* caption, const glm::vec4& face, const glm::vec4& lip) -> PopupButtonBase& {
-        return AddPopupButton(W::LipButton(t, name, buttonAt, face, lip, caption));
+    const ElementLayout topAt = W::At({1.0f, 0.5f}, {-24.0f, 58.0f}, kCardButton);
+    const ElementLayout bottomAt = W::At({1.0f, 0.5f}, {-24.0f, -58.0f}, kCardButton);
+    auto add = [&](const char* name, const ElementLayout& at, const char* caption, const glm::vec4& face,
+                   const glm::vec4& lip) -> PopupButtonBase& {
+        PopupButtonBase& button = AddPopupButton(W::LipButton(t, name, at, face, lip, caption));
+        button.buttonText->SetFontSize(kCardButtonCaption);
+        return button;
     };
-    card.priceButton.Reset(&add(PopupButtonNames::kPrice, "0$", Style::kBlue, Style::kBlueLip));
-    card.rewardedButton.Reset(&add(PopupButtonNames::kRewarded, "\u25B6 AD", Style::kGreen, Style::kGreenLip));
-    PopupButtonBase& unlock = add(PopupButtonNames::kUnlock, "\u25B6 AD", Style::kGreen, Style::kGreenLip);
-    unlock.counterTextField.Reset(
-        &W::Label(unlock.transform(), "Counter", W::At(W::kTop, {0.0f, 46.0f}, {200.0f, 44.0f}), "0/0", 36, Style::kInk));
+    card.priceButton.Reset(&add(PopupButtonNames::kPrice, topAt, "0$", Style::kBlue, Style::kBlueLip));
+    card.rewardedButton.Reset(
+        &add(PopupButtonNames::kRewarded, bottomAt, "\u25B6 AD", Style::kGreen, Style::kGreenLip));
+    PopupButtonBase& unlock = add(PopupButtonNames::kUnlock, bottomAt, "\u25B6 AD", Style::kGreen, Style::kGreenLip);
+    // The views counter sits left of the button, inside the card.
+    unlock.counterTextField.Reset(&W::Label(unlock.transform(), "Counter", W::At({0.0f, 0.5f}, {-100.0f, 0.0f}, {90.0f, 50.0f}),
+                                            "0/0", 36, Style::kInk));
     card.unlockRewardButton.Reset(&unlock);
-    card.directButton.Reset(&add(PopupButtonNames::kDirect, "Claim", Style::kOrange, Style::kOrangeLip));
+    card.directButton.Reset(&add(PopupButtonNames::kDirect, bottomAt, "Claim", Style::kOrange, Style::kOrangeLip));
+    const ElementLayout buttonAt = W::At({1.0f, 0.5f}, {-24.0f, 0.0f}, kCardButton);
     auto& timer = W::LipButton(t, "TimerButton", buttonAt, Style::kMutedGrey, Style::kMutedInk, "");
     auto& timerButton = timer.gameObject().AddComponent<DefaultTimerButton>();
     timerButton.button.Reset(&timer);
     timerButton.timerCounterTextField.Reset(&W::Label(timer.transform(), "TimerCounter", ElementLayout::Stretch(), "0:00",
-                                                      54, Style::kWhite));
+                                                      kCardButtonCaption, Style::kWhite));
     timer.gameObject().SetActive(false);
     card.timerButton.Reset(&timerButton);
     auto& finished = W::Label(t, "MaxMark", buttonAt, "MAX", 60, Style::kWinGreen);

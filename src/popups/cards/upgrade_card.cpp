@@ -247,4 +247,20 @@ int32_t UpgradeCard::GetDuration() const {
     return _upgrade ? static_cast<int32_t>(std::lround(_upgrade->UpgradeDuration())) : 0;
 }
 
+std::vector<UpgradeCard*> LiveCards(const std::vector<platform::Ref<UpgradeCard>>& cards) {
+    std::vector<UpgradeCard*> live;
+    for (const auto& ref : cards) {
+        if (UpgradeCard* card = ref.get()) live.push_back(card);
+    }
+    return live;
+}
+
+void DestroyCards(std::vector<platform::Ref<UpgradeCard>>& cards) {
+    for (UpgradeCard* card : LiveCards(cards)) {
+        card->gameObject().SetActive(false);
+        platform::Destroy(card->gameObject());
+    }
+    cards.clear();
+}
+
 }  // namespace Game

@@ -23,6 +23,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/core/ref.h"
 #include "platform/events/event.h"
@@ -103,5 +104,10 @@ private:
     platform::ScopedSubscription _textChanged;
     platform::ScopedSubscription _imageChanged;
 };
+
+// The cards of `cards` still alive, in order.
+std::vector<UpgradeCard*> LiveCards(const std::vector<platform::Ref<UpgradeCard>>& cards);
+// Hides every card of `cards` (so it no longer counts as a row) and destroys it; empties `cards`.
+void DestroyCards(std::vector<platform::Ref<UpgradeCard>>& cards);
 
 }  // namespace Game

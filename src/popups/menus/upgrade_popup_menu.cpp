@@ -40,13 +40,7 @@ platform::GameObject* UpgradePopupMenuBase::PageRootFor(UpgradeType type) const 
 }
 
 void UpgradePopupMenuBase::SetUpgrades() {
-    for (const auto& ref : _cards) {
-        if (UpgradeCard* card = ref.get()) {
-            card->gameObject().SetActive(false);
-            platform::Destroy(card->gameObject());
-        }
-    }
-    _cards.clear();
+    DestroyCards(_cards);
     _purchases.clear();
     UpgradeManager* upgrades = TavloCore::Singleton::Get<UpgradeManager>();
     if (upgrades && upgradeCardPrefab) {
@@ -107,13 +101,7 @@ void UpgradePopupMenuBase::UpdateAllCards() {
     for (UpgradeCard* card : Cards()) card->UpdateCard();
 }
 
-std::vector<UpgradeCard*> UpgradePopupMenuBase::Cards() const {
-    std::vector<UpgradeCard*> cards;
-    for (const auto& ref : _cards) {
-        if (UpgradeCard* card = ref.get()) cards.push_back(card);
-    }
-    return cards;
-}
+std::vector<UpgradeCard*> UpgradePopupMenuBase::Cards() const { return LiveCards(_cards); }
 
 void UpgradePopupMenuBase::OnPopupClosed() {
     if (!IsOpen()) return;

@@ -10,13 +10,7 @@
 namespace Game {
 
 void UpgradeReminderPopup::SetUpgrade(const std::vector<UpgradeBase*>& upgrades) {
-    for (const auto& ref : _cards) {
-        if (UpgradeCard* card = ref.get()) {
-            card->gameObject().SetActive(false);
-            platform::Destroy(card->gameObject());
-        }
-    }
-    _cards.clear();
+    DestroyCards(_cards);
     _purchases.clear();
     platform::GameObject* root = spawnRoot ? spawnRoot.get() : &gameObject();
     if (upgradeCardPrefab) {
@@ -48,13 +42,7 @@ void UpgradeReminderPopup::ChangeTitle(const std::string& title) {
     }
 }
 
-std::vector<UpgradeCard*> UpgradeReminderPopup::Cards() const {
-    std::vector<UpgradeCard*> cards;
-    for (const auto& ref : _cards) {
-        if (UpgradeCard* card = ref.get()) cards.push_back(card);
-    }
-    return cards;
-}
+std::vector<UpgradeCard*> UpgradeReminderPopup::Cards() const { return LiveCards(_cards); }
 
 void UpgradeReminderPopup::OnPopupClosed() {
     if (!IsOpen()) return;
