@@ -37,7 +37,7 @@ OfferCard& BuildOfferCard(platform::Transform& parent) {
     platform::Transform& t = root.transform();
     auto& picture = W::Circle(t, "OfferImage", W::kTop, {0.0f, -150.0f}, 220.0f, Style::kGold);
     card.offerImage.Reset(&picture);
-    card.offerNameTextField.Reset(&W::Label(t, "OfferName", W::At(W::kTop, {0.0f, -290.0f}, {820.0f, 90.0f}), "", 64,
+    card.offerNameTextField.Reset(&W::Label(t, "OfferName", W::At(W::kTop, {0.0f, -290.0f}, {860.0f, 90.0f}), "", 56,
                                             Style::kInk));
     auto& duration = W::Label(t, "OfferDuration", W::At(W::kTop, {0.0f, -385.0f}, {820.0f, 60.0f}), "", 46,
                               Style::kMutedInk);
@@ -60,7 +60,7 @@ PopupTemplate CentredOfferTemplate(PopupType type) {
     return [type](platform::Transform& parent) -> PopupBase& {
         auto& popup = PopupFrame<SpecialOfferPopup>(parent, type, kPanelSize);
         platform::Transform& panel = popup.midGroundImage->transform();
-        auto& title = W::Label(panel, "Title", W::At(W::kTop, {0.0f, -60.0f}, {640.0f, 110.0f}), "SPECIAL OFFER",
+        auto& title = W::Label(panel, "Title", W::At(W::kTop, {0.0f, -60.0f}, {600.0f, 110.0f}), "SPECIAL OFFER",
                                72, Style::kInk);
         popup.titleTextField.Reset(&title);
         auto& body = W::Element(panel, "CardRoot", W::At(W::kTop, {0.0f, -190.0f}, {kPanelSize.x, kPanelSize.y - 230.0f}));
@@ -78,6 +78,9 @@ PopupBase& BuildMiniOffer(platform::Transform& parent) {
                             W::At({0.0f, 1.0f}, {30.0f, -340.0f}, {400.0f, 420.0f}));
     auto& popup = root.gameObject().AddComponent<MiniOfferPopup>();
     popup.popupType = PopupType::MiniOffer;
+    auto& fit = root.gameObject().AddComponent<PopupFit>();
+    fit.size = {400.0f, 420.0f};
+    fit.reserved = glm::vec2(30.0f, 340.0f) + kPanelMargin;
     popup.openingDuration = 0.3f;
     auto& panel = W::Card(root.transform(), "Panel", ElementLayout::Stretch());
     popup.midGroundImage.Reset(&panel.gameObject());
@@ -88,7 +91,7 @@ PopupBase& BuildMiniOffer(platform::Transform& parent) {
     auto& card = panel.gameObject().AddComponent<MiniOfferCard>();
     card.offerImage.Reset(&W::Circle(t, "OfferImage", W::kTop, {0.0f, -30.0f}, 110.0f, Style::kGold));
     card.offerNameTextField.Reset(
-        &W::Label(t, "OfferName", W::At(W::kTop, {0.0f, -150.0f}, {380.0f, 80.0f}), "", 64, Style::kInk));
+        &W::Label(t, "OfferName", W::At(W::kTop, {0.0f, -150.0f}, {380.0f, 80.0f}), "", 48, Style::kInk));
     auto& duration = W::Label(t, "OfferDuration", W::At(W::kTop, {0.0f, -225.0f}, {380.0f, 44.0f}), "", 36,
                               Style::kMutedInk);
     duration.gameObject().SetActive(false);
@@ -112,7 +115,7 @@ PopupBase& BuildOfferChoice(platform::Transform& parent) {
     auto& popup = PopupFrame<OfferChoicePopup>(parent, PopupType::OfferChoice, {920.0f, 900.0f});
     popup.isPersistent = true;
     platform::Transform& panel = popup.midGroundImage->transform();
-    W::Label(panel, "Title", W::At(W::kTop, {0.0f, -60.0f}, {640.0f, 110.0f}), "UPGRADES", 72, Style::kInk);
+    W::Label(panel, "Title", W::At(W::kTop, {0.0f, -60.0f}, {600.0f, 110.0f}), "UPGRADES", 72, Style::kInk);
     popup.buttonList.emplace_back(&BuildUpgradeButton(panel, StartTypes::Shield, "UpgradeShield", "SHIELD",
                                                       W::At(W::kBottom, {-215.0f, 120.0f}, {400.0f, 215.0f}),
                                                       Style::kOrange, Style::kOrangeLip));
@@ -120,7 +123,7 @@ PopupBase& BuildOfferChoice(platform::Transform& parent) {
                                                       W::At(W::kBottom, {215.0f, 120.0f}, {400.0f, 215.0f}),
                                                       Style::kCoral, Style::kCoral));
     W::Label(panel, "Hint", W::At(W::kTop, {0.0f, -200.0f}, {800.0f, 200.0f}),
-             "Shields keep your level through the walls.\nPower smashes walls for free.", Style::kBodyTextSize,
+             "Shields keep your level\nthrough the walls.\nPower smashes walls for free.", Style::kBodyTextSize,
              Style::kMutedInk, false);
     return popup;
 }

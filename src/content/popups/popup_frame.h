@@ -1,12 +1,13 @@
 #pragma once
 // The parts every popup template of the game shares: the frame (a root named after the
 // popup's type, a dim behind, a centred white panel with a round "X" close button in its
-// top-right corner) and the card buttons.
+// top-right corner, shrunk to stay whole on a short or wide window) and the card buttons.
 
 #include <string>
 
 #include "platform/scene/game_object.h"
 #include "popups/cards/popup_button.h"
+#include "popups/framework/popup_fit.h"
 #include "popups/framework/popup_type.h"
 #include "shell/ui/level_screen_widgets.h"
 
@@ -22,6 +23,9 @@ PopupButtonBase& CardButton(platform::Transform& parent, const char* name, const
 // The close button in the panel's top-right corner.
 platform::ui::Button& CloseButton(platform::Transform& panel);
 
+// Reference units kept clear between a popup's panel and the screen's edges.
+inline constexpr float kPanelMargin = 30.0f;
+
 // Makes the popup root (with a P on it), its dim (when `dims`) and its panel of `panelSize`
 // reference units; the panel is the popup's midGroundImage.
 template <class P>
@@ -36,7 +40,10 @@ P& PopupFrame(platform::Transform& parent, PopupType type, glm::vec2 panelSize, 
         auto& dim = W::Overlay(root.transform(), "Dim");
         popup.backgroundImage.Reset(dim.gameObject().template GetComponent<platform::ui::Image>());
     }
-    auto& panel = W::Card(root.transform(), "Panel", W::Centred({0.0f, 0.0f}, panelSize));
+    // The panel keeps a margin to the screen's edges on any window: its holder shrinks it.
+    auto& fit = W::Element(root.transform(), "Fit", platform::ui::ElementLayout::Stretch());
+    fit.gameObject().template AddComponent<PopupFit>().size = panelSize + glm::vec2(2.0f * kPanelMargin);
+    auto& panel = W::Card(fit.transform(), "Panel", W::Centred({0.0f, 0.0f}, panelSize));
     popup.midGroundImage.Reset(&panel.gameObject());
     popup.closeButton.Reset(&CloseButton(panel.transform()));
     return popup;

@@ -111,7 +111,7 @@ template <PopupType Type, bool Tabs>
 PopupBase& BuildUpgradeMenu(platform::Transform& parent) {
     auto& menu = PopupFrame<UpgradePopupMenuBase>(parent, Type, kMenuPanel);
     platform::Transform& panel = menu.midGroundImage->transform();
-    menu.titleTextField.Reset(&W::Label(panel, "Title", W::At(W::kTop, {0.0f, -60.0f}, {640.0f, 110.0f}),
+    menu.titleTextField.Reset(&W::Label(panel, "Title", W::At(W::kTop, {0.0f, -60.0f}, {600.0f, 110.0f}),
                                         UpgradePopupMenuBase::kDefaultTitle, 72, Style::kInk));
     menu.upgradeCardPrefab = [](platform::Transform& root) -> UpgradeCard& { return BuildUpgradeCard(root); };
     menu.useTabs = Tabs;
@@ -138,7 +138,7 @@ PopupBase& BuildReminder(platform::Transform& parent) {
     auto& reminder = PopupFrame<UpgradeReminderPopup>(parent, PopupType::ReminderMenu, {920.0f, 900.0f});
     platform::Transform& panel = reminder.midGroundImage->transform();
     reminder.titleTexts.emplace_back(
-        &W::Label(panel, "Title", W::At(W::kTop, {0.0f, -60.0f}, {640.0f, 110.0f}), "DON'T FORGET", 72, Style::kInk));
+        &W::Label(panel, "Title", W::At(W::kTop, {0.0f, -60.0f}, {600.0f, 110.0f}), "DON'T FORGET", 72, Style::kInk));
     auto& root = W::Element(panel, "CardRoot", W::At(W::kTop, {0.0f, -200.0f}, {kCardSize.x, 660.0f}));
     reminder.spawnRoot.Reset(&root.gameObject());
     reminder.upgradeCardPrefab = [](platform::Transform& at) -> UpgradeCard& { return BuildUpgradeCard(at); };
@@ -149,7 +149,7 @@ PopupBase& BuildLesson(platform::Transform& parent) {
     auto& lesson = PopupFrame<PopupMenuBase>(parent, PopupType::LessonMenu, {920.0f, 900.0f});
     lesson.isPersistent = true;
     platform::Transform& panel = lesson.midGroundImage->transform();
-    W::Label(panel, "Title", W::At(W::kTop, {0.0f, -60.0f}, {640.0f, 110.0f}), "HOW TO PLAY", 72, Style::kInk);
+    W::Label(panel, "Title", W::At(W::kTop, {0.0f, -60.0f}, {600.0f, 110.0f}), "HOW TO PLAY", 72, Style::kInk);
     W::Label(panel, "Lesson", W::At(W::kTop, {0.0f, -220.0f}, {800.0f, 520.0f}),
              "Drag to steer.\nEat smaller balls and collect\nnumbers to grow.\nDodge stronger balls\nand obstacles.\n"
              "Smash the walls at the end!",
@@ -160,7 +160,7 @@ PopupBase& BuildLesson(platform::Transform& parent) {
 PopupBase& BuildClaim(platform::Transform& parent) {
     auto& claim = PopupFrame<PopupShowroomBase>(parent, PopupType::PopupClaim, {920.0f, 1000.0f});
     platform::Transform& panel = claim.midGroundImage->transform();
-    W::Label(panel, "Title", W::At(W::kTop, {0.0f, -60.0f}, {640.0f, 110.0f}), "YOUR REWARD", 72, Style::kInk);
+    W::Label(panel, "Title", W::At(W::kTop, {0.0f, -60.0f}, {600.0f, 110.0f}), "YOUR REWARD", 72, Style::kInk);
     auto& showroom = W::Element(panel, "Showroom", W::At(W::kTop, {0.0f, -200.0f}, {400.0f, 400.0f}));
     claim.showroomSpawnParent.Reset(&showroom.gameObject());
     const ElementLayout claimAt = W::At(W::kBottom, {0.0f, 200.0f}, {640.0f, 170.0f});

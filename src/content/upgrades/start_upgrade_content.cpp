@@ -40,10 +40,13 @@ StartUpgradeButton& BuildUpgradeButton(platform::Transform& parent, StartTypes t
     upgrade.targetButton.Reset(&button);
     W::Label(root, "Name", Band(14, 50), title, 44, Style::kWhite);
     upgrade.upgradeLevelTextField.Reset(&W::Label(root, "LevelText", Band(62, 60), "等级1", 52, Style::kWhite));
-    auto& price = W::Label(root, "PriceText", Band(120, 76), "0$", 64, Style::kWhite);
+    // The price and the advertisement tag share one place inside a holder that gives way to the
+    // gift tag while the gift is offered, so at most one of the three shows.
+    auto& tags = W::Element(root, "ModeTags", Band(120, 76));
+    auto& price = W::Label(tags.transform(), "PriceText", ElementLayout::Stretch(), "0$", 64, Style::kWhite);
     upgrade.upgradePriceTextField.Reset(&price);
     upgrade.closeOnRewarded.emplace_back(&price.gameObject());
-    auto& ad = W::Label(root, "AdTag", Band(120, 76), "\u25B6 AD", 58, Style::kWhite);
+    auto& ad = W::Label(tags.transform(), "AdTag", ElementLayout::Stretch(), "\u25B6 AD", 58, Style::kWhite);
     upgrade.openOnRewarded.emplace_back(&ad.gameObject());
     auto& extra = W::Label(root, "Extra", Band(-64, 60), "", 50, Style::kInk);
     upgrade.extraRoot.Reset(&extra.gameObject());
@@ -52,7 +55,7 @@ StartUpgradeButton& BuildUpgradeButton(platform::Transform& parent, StartTypes t
     upgrade.suffixForExtra = "";
     auto& gift = W::Label(root, "FreeTag", Band(120, 76), "FREE", 64, Style::kWhite);
     upgrade.freebieObjectsToOpen.emplace_back(&gift.gameObject());
-    upgrade.freebieObjectsToClose.emplace_back(&price.gameObject());
+    upgrade.freebieObjectsToClose.emplace_back(&tags.gameObject());
     upgrade.enableFreebie = true;
     ad.gameObject().SetActive(false);
     gift.gameObject().SetActive(false);
