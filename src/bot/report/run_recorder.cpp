@@ -128,9 +128,10 @@ void RunRecorder::BeginLevel() {
 void RunRecorder::ReadRace() {
     _raceFinish.Reset();
     const Level* level = TavloCore::Singleton::Get<Level>();
+    if (level && !level->IsRaceLevel()) return;  // before the search: a main level may be huge
     platform::Scene& scene = gameObject().scene();
     RaceFinish* finish = scene.FindFirst<RaceFinish>();
-    if (!finish || (level && !level->IsRaceLevel())) return;
+    if (!finish) return;
     _raceFinish.Reset(finish);
     const int raceIndex = platform::SettingsStore::Current().GetInt(BaseLevelManager::kRaceLevelKey, 0);
     _current.mode = "race";

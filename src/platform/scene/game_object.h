@@ -31,7 +31,8 @@ public:
     const Transform& transform() const { return _transform; }
 
     bool activeSelf() const { return _activeSelf; }
-    bool activeInHierarchy() const;
+    // Active itself and every ancestor active (kept up to date by SetActive and re-parenting).
+    bool activeInHierarchy() const { return _activeInHierarchy; }
     // Activation propagates to children: enable/disable callbacks run in hierarchy order.
     void SetActive(bool active);
 
@@ -124,6 +125,7 @@ public:
 
 private:
     friend class Scene;
+    friend class Transform;
     template <class T>
     void AppendComponents(std::vector<T*>& out) const {
         for (const auto& c : _components) {
@@ -155,6 +157,9 @@ private:
         }
     }
     void Attach(std::unique_ptr<Component> component);
+    // Works out activeInHierarchy again after this object's own flag or parent changed, and for
+    // the objects below it while theirs changes with it.
+    void RefreshActiveInHierarchy();
     void ForgetComponentLookups() { _componentLookups.clear(); }
     static bool IsComponentDestroyPending(const Component& c);
 
@@ -172,6 +177,7 @@ private:
     int _layer = 0;
     std::string _tag = "Untagged";
     bool _activeSelf = true;
+    bool _activeInHierarchy = true;
     bool _destroyPending = false;
     bool _removed = false;  // destroyed, callbacks done; freed at the scene's next compaction
     bool _persistent = false;

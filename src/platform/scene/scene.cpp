@@ -283,7 +283,7 @@ void Scene::SyncDeferred() {
     // of one insertion or removal each.
     constexpr unsigned char kPhases[kPhaseCount] = {Component::kStartPhase, Component::kIdleFixedUpdate,
                                                     Component::kIdleUpdate, Component::kIdleLateUpdate};
-    bool anyRemoved[kPhaseCount] = {};
+    size_t removed[kPhaseCount] = {};
     for (auto& added : _syncAdded) added.clear();
     for (Component* c : _syncLater) {
         const bool live = c->_joinOrder != 0 && c->_enableCalled && !c->_destroyPending;
@@ -297,7 +297,7 @@ void Scene::SyncDeferred() {
                 _syncAdded[p].push_back(c);
                 c->_listedIn |= phase;
             } else {
-                anyRemoved[p] = true;
+                ++removed[p];
                 c->_listedIn &= static_cast<unsigned char>(~phase);
             }
         }
@@ -305,7 +305,12 @@ void Scene::SyncDeferred() {
     for (size_t p = 0; p < kPhaseCount; ++p) {
         const unsigned char phase = kPhases[p];
         std::vector<Component*>& list = PhaseList(phase);
-        if (anyRemoved[p]) std::erase_if(list, [phase](const Component* c) { return (c->_listedIn & phase) == 0; });
+        // Each component counted as removed was in the list once: when all went, no search.
+        if (removed[p] == list.size()) {
+            list.clear();
+        } else if (removed[p] > 0) {
+            std::erase_if(list, [phase](const Component* c) { return (c->_listedIn & phase) == 0; });
+        }
         std::vector<Component*>& added = _syncAdded[p];
         if (added.empty()) continue;
         const auto byJoinOrder = [](const Component* a, const Component* b) { return a->_joinOrder < b->_joinOrder; };
@@ -427,17 +432,19 @@ GameObject::GameObject(Scene& scene, std::string name) : _scene(&scene), _transf
 
 GameObject::~GameObject() = default;
 
-bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = &_transform; t; t = t->parent()) {
-        if (!t->gameObject()._activeSelf) return false;
-    }
-    return true;
+void GameObject::RefreshActiveInHierarchy() {
+    const Transform* parent = _transform.parent();
+    const bool active = _activeSelf && (!parent || parent->gameObject()._activeInHierarchy);
+    if (active == _activeInHierarchy) return;  // nothing below changes either
+    _activeInHierarchy = active;
+    for (Transform* child : _transform.children()) child->gameObject().RefreshActiveInHierarchy();
 }
 
 void GameObject::SetActive(bool active) {
     if (_activeSelf == active) return;
     _activeSelf = active;
     NoteHierarchyChanged();
+    RefreshActiveInHierarchy();
     _scene->RefreshActivation(*this);
 }
 

@@ -1,4 +1,5 @@
 #include "platform/scene/transform.h"
+#include "platform/scene/game_object.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,6 +32,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     _parent = parent;
     if (_parent) _parent->_children.push_back(this);
     NoteHierarchyChanged();
+    _owner->RefreshActiveInHierarchy();
     MarkWorldStale();
     if (worldPositionStays) {
         SetPosition(worldPos);
@@ -46,6 +48,7 @@ void Transform::DetachFromParent() {
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     _parent = nullptr;
     NoteHierarchyChanged();
+    _owner->RefreshActiveInHierarchy();
     MarkWorldStale();
 }
 
