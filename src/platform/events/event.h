@@ -8,6 +8,7 @@
 // Owners raise through their own `FireOnSomething` methods; by convention only the
 // owner calls Raise.
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -80,14 +81,25 @@ public:
     void Unsubscribe(SubscriptionId id) { UnsubscribeId(id); }
     void UnsubscribeId(SubscriptionId id) override {
         if (!_slots) return;
-        for (auto& slot : *_slots) {
-            if (slot->id == id) slot->live = false;
-        }
-        if (_raiseDepth == 0) Compact();
+        // Slots stay in id order (ids grow; dropping dead slots keeps the order).
+        std::vector<std::unique_ptr<Slot>>& slots = *_slots;
+        const auto at = std::lower_bound(slots.begin(), slots.end(), id,
+                                         [](const std::unique_ptr<Slot>& s, SubscriptionId wanted) { return s->id < wanted; });
+        if (at == slots.end() || (*at)->id != id || !(*at)->live) return;
+        (*at)->live = false;
+        ++_deadCount;
+        if (_raiseDepth > 0) return;  // the raise drops it when it ends
+        // The handler (and what it holds) goes now; its slot goes with the others once the dead
+        // are half the list, so that many handlers leaving one after another (each pickup of a
+        // big level) cost linear time, not quadratic. It dies last: its captures may unsubscribe.
+        Handler dropped;
+        std::swap(dropped, (*at)->handler);
+        if (_deadCount * 2 > slots.size()) Compact();
     }
     void Clear() {
         if (!_slots) return;
         for (auto& slot : *_slots) slot->live = false;
+        _deadCount = _slots->size();
         if (_raiseDepth == 0) Compact();
     }
     size_t HandlerCount() const {
@@ -122,13 +134,21 @@ private:
         bool live;
     };
     void Compact() {
-        if (_slots) std::erase_if(*_slots, [](const std::unique_ptr<Slot>& s) { return !s->live; });
+        if (!_slots || _deadCount == 0) return;
+        _deadCount = 0;
+        // Moved out first: a dying handler's captures may unsubscribe from this event.
+        std::vector<std::unique_ptr<Slot>> dead;
+        for (auto& slot : *_slots) {
+            if (!slot->live) dead.push_back(std::move(slot));
+        }
+        std::erase_if(*_slots, [](const std::unique_ptr<Slot>& s) { return !s; });
     }
 
     // Made by the first subscription; each slot on its own, so that a handler running while
     // the list grows stays where it is.
     std::unique_ptr<std::vector<std::unique_ptr<Slot>>> _slots;
     SubscriptionId _nextId = 0;
+    size_t _deadCount = 0;  // slots marked dead and not yet dropped
     int _raiseDepth = 0;
     std::shared_ptr<detail::EventBase*> _self;
 };

@@ -226,6 +226,12 @@ void Scene::DestroyAllButPersistent() {
 }
 
 void Scene::JoinPending() {
+    // Room for every joiner at once (a level's build joins hundreds of thousands together); the
+    // phase lists take most of them too until their first walk.
+    if (_pending.size() > 1024) {
+        for (auto* list : {&_updateList, &_startList, &_fixedUpdateList, &_frameUpdateList, &_lateUpdateList})
+            list->reserve(list->size() + _pending.size());
+    }
     for (Component* c : _pending) {
         if (c->_destroyPending) continue;
         c->_joinOrder = ++_joinCounter;

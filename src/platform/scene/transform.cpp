@@ -25,9 +25,16 @@ glm::quat LookRotation(const glm::vec3& forward, const glm::vec3& up) {
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == _parent || parent == this) return;
-    const glm::vec3 worldPos = position();
-    const glm::quat worldRot = rotation();
-    const glm::vec3 worldScale = lossyScale();
+    // The world pose is worked out only when it is kept (a new object joining its parent keeps
+    // its local pose).
+    glm::vec3 worldPos{0.0f};
+    glm::quat worldRot{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 worldScale{1.0f};
+    if (worldPositionStays) {
+        worldPos = position();
+        worldRot = rotation();
+        worldScale = lossyScale();
+    }
     DetachFromParent();
     _parent = parent;
     if (_parent) _parent->_children.push_back(this);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,30 @@ TEST(Event, ScopedSubscriptionLetsGoAndSurvivesTheEvent) {
     event.reset();
     EXPECT_FALSE(outlives.active());
     outlives.Reset();  // must not touch the dead event
+}
+
+TEST(Event, HandlersLeavingOneByOneKeepTheRestInOrderAndLetGoOfWhatTheyHold) {
+    // Many handlers leaving one after another (a big level's pickups): the ones left still
+    // run in order, and a handler's captures go as it leaves, not when the slots are tidied.
+    platform::Event<> event;
+    std::vector<int> calls;
+    std::vector<platform::SubscriptionId> ids;
+    auto held = std::make_shared<int>(0);
+    for (int i = 0; i < 10; ++i) {
+        ids.push_back(event.Subscribe([&calls, i, held] { calls.push_back(i); }));
+    }
+    EXPECT_EQ(held.use_count(), 11);
+    for (int i : {0, 2, 3, 5}) event.Unsubscribe(ids[static_cast<size_t>(i)]);
+    EXPECT_EQ(held.use_count(), 7);
+    event.Unsubscribe(ids[2]);  // twice: nothing more goes
+    EXPECT_EQ(event.HandlerCount(), 6u);
+    event.Raise();
+    EXPECT_EQ(calls, (std::vector<int>{1, 4, 6, 7, 8, 9}));
+    for (int i : {1, 4, 6, 7, 8}) event.Unsubscribe(ids[static_cast<size_t>(i)]);
+    calls.clear();
+    event.Raise();
+    EXPECT_EQ(calls, (std::vector<int>{9}));
+    EXPECT_EQ(held.use_count(), 2);
 }
 
 }  // namespace
