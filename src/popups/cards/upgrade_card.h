@@ -82,6 +82,9 @@ public:
     void CheckUpgradeStatus();
     void UpdateFillImage();
 
+    // The rewarded view's reward: the upgrade (by its display text), no amount.
+    float GetRewardAmount() const override { return 0.0f; }
+
     // ICooldownTarget: the upgrade's name, picture and duration in whole seconds.
     std::string GetName() const override;
     std::string GetSprite() const override;
