@@ -2,12 +2,13 @@
 // reference, a small phone, a large one and a landscape desktop window): the panel stays whole
 // on screen, its texts and buttons stay inside it, its buttons do not overlap one another and
 // no text is drawn smaller than a phone can show legibly or wider than its place. The frame of
-// a popup that fails is saved beside the test's temporary files for a look. Skipped without a
-// GL context.
+// a popup that fails (every popup's, with BF_POPUP_SHOTS set) is saved beside the test's
+// temporary files for a look. Skipped without a GL context.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@
 
 #include "platform/scene/game_object.h"
 #include "platform/ui/button.h"
+#include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_system.h"
@@ -99,6 +101,11 @@ protected:
             EXPECT_LE(LeastWidth(text->text(), text->fontSize()) * frame.pixelsPerUnit.x, frame.rect.size().x + 1.0f)
                 << "text \"" << text->text() << "\" is wider than its place";
         }
+        for (platform::ui::Image* image : panelObject->GetComponentsInChildren<platform::ui::Image>()) {
+            if (!image->isActiveAndEnabled() || &image->gameObject() == panelObject) continue;
+            const platform::ui::ScreenRect rect = image->GetComponent<platform::ui::RectTransform>()->screenRect();
+            EXPECT_TRUE(Inside(rect, bounds(image->gameObject()))) << image->gameObject().name() << " sticks out of the panel";
+        }
         // Texts drawn over one another (a price under an "AD" tag) cannot be read.
         std::vector<platform::ui::Text*> texts;
         for (platform::ui::Text* text : panelObject->GetComponentsInChildren<platform::ui::Text>()) {
@@ -172,7 +179,7 @@ TEST_P(PopupWindowTest, EveryPopupIsWholeAndLegible) {
         ASSERT_NE(popup, nullptr) << name;
         runtime->StepFrames(5, 0.1);  // past the opening (0.35 s)
         ExpectLegible(*popup, name);
-        if (::testing::Test::HasFailure()) Shot(std::string("popup_") + name + "_" + SizeName(GetParam()));
+        if (::testing::Test::HasFailure() || std::getenv("BF_POPUP_SHOTS")) Shot(std::string("popup_") + name + "_" + SizeName(GetParam()));
         popups->CloseAllPopups();
         runtime->StepFrames(1);
     }

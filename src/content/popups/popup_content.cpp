@@ -89,7 +89,7 @@ PopupBase& BuildMiniOffer(platform::Transform& parent) {
     W::Label(close.transform(), "X", ElementLayout::Stretch(), "X", 52, Style::kInk);
     popup.closeButton.Reset(&close);
     auto& card = panel.gameObject().AddComponent<MiniOfferCard>();
-    card.offerImage.Reset(&W::Circle(t, "OfferImage", W::kTop, {0.0f, -30.0f}, 110.0f, Style::kGold));
+    card.offerImage.Reset(&W::Circle(t, "OfferImage", W::kTop, {0.0f, -85.0f}, 110.0f, Style::kGold));
     card.offerNameTextField.Reset(
         &W::Label(t, "OfferName", W::At(W::kTop, {0.0f, -150.0f}, {380.0f, 80.0f}), "", 48, Style::kInk));
     auto& duration = W::Label(t, "OfferDuration", W::At(W::kTop, {0.0f, -225.0f}, {380.0f, 44.0f}), "", 36,
@@ -131,7 +131,7 @@ PopupBase& BuildOfferChoice(platform::Transform& parent) {
 PopupBase& BuildCooldown(platform::Transform& parent) {
     auto& popup = PopupFrame<CooldownPopupBase>(parent, PopupType::CooldownPopup, {820.0f, 640.0f});
     platform::Transform& panel = popup.midGroundImage->transform();
-    popup.cooldownImage.Reset(&W::Circle(panel, "CooldownImage", W::kTop, {0.0f, -40.0f}, 200.0f, Style::kBlue));
+    popup.cooldownImage.Reset(&W::Circle(panel, "CooldownImage", W::kTop, {0.0f, -140.0f}, 200.0f, Style::kBlue));
     popup.cooldownName.Reset(
         &W::Label(panel, "CooldownName", W::At(W::kTop, {0.0f, -260.0f}, {740.0f, 90.0f}), "", 64, Style::kInk));
     popup.counterTextField.Reset(&W::Label(panel, "Counter", W::At(W::kTop, {0.0f, -370.0f}, {740.0f, 140.0f}), "0:00",
