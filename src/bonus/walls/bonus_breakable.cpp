@@ -57,7 +57,11 @@ void BonusBreakable::Touched(const platform::Contact& contact) {
 }
 
 void BonusBreakable::PlayEffects(const EffectNameList& effects, bool tinted) {
-    PlayStageEffects(*this, effects, tinted ? _breakColor : std::nullopt);
+    if (effects.empty()) return;
+    // The piece stays in its stage: the stage's effects are looked up once.
+    if (!_stageEffects) _stageEffects.Reset(BonusEffects::For(*this));
+    if (BonusEffects* stageEffects = _stageEffects.get())
+        stageEffects->Play(effects, transform().position(), tinted ? _breakColor : std::nullopt);
 }
 
 void BonusBreakable::HideSigns() {

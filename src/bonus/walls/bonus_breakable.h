@@ -74,6 +74,7 @@ private:
 
     platform::Ref<platform::Rigidbody> _rigidbody;
     platform::Ref<BonusWallAlternative> _bonusWallAlternative;
+    platform::Ref<BonusEffects> _stageEffects;  // found at the first effect played
     bool _isDone = false;
     bool _destroyed = false;
     std::optional<glm::vec4> _breakColor;
