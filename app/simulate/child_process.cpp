@@ -44,10 +44,11 @@ int ExitCodeOf(int status) {
 
 }  // namespace
 
-pid_t WaitForChild(int& exitCode) {
+pid_t WaitForChild(int& exitCode, const volatile std::sig_atomic_t* stop) {
     int status = 0;
     pid_t pid;
     do {
+        if (stop && *stop) return -2;
         pid = waitpid(-1, &status, 0);
     } while (pid < 0 && errno == EINTR);
     if (pid < 0) return -1;

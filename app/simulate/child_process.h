@@ -3,6 +3,7 @@
 // so no argument is ever read as a command).
 
 #include <filesystem>
+#include <csignal>
 #include <string>
 #include <sys/types.h>
 #include <vector>
@@ -20,8 +21,9 @@ pid_t StartProcess(const std::string& program, const std::vector<std::string>& a
 int WaitForProcess(pid_t pid);
 
 // Waits for any child of this process; answers its id and sets `exitCode` (128 + signal for
-// a child ended by a signal), or -1 when there is none left.
-pid_t WaitForChild(int& exitCode);
+// a child ended by a signal), or -1 when there is none left. With `stop`: also returns, with
+// -2, once a signal handler has set *stop (a wait a signal interrupts looks at it).
+pid_t WaitForChild(int& exitCode, const volatile std::sig_atomic_t* stop = nullptr);
 
 // This program's own executable (/proc/self/exe), or empty when it cannot be read.
 std::string OwnProgram();

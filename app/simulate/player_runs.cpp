@@ -1,6 +1,7 @@
 #include "simulate/player_runs.h"
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <map>
 #include <unistd.h>
@@ -9,6 +10,35 @@
 
 namespace bouncefold_app::simulate {
 namespace {
+
+volatile std::sig_atomic_t g_interrupted = 0;
+
+void NoteInterrupt(int) { g_interrupted = 1; }
+
+// Catches SIGINT and SIGTERM while it lives (without restarting waits, so a wait sees them);
+// the earlier handlers come back after.
+class InterruptCatch {
+public:
+    InterruptCatch() {
+        g_interrupted = 0;
+        struct sigaction action {};
+        action.sa_handler = NoteInterrupt;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = 0;
+        sigaction(SIGINT, &action, &_previousInt);
+        sigaction(SIGTERM, &action, &_previousTerm);
+    }
+    ~InterruptCatch() {
+        sigaction(SIGINT, &_previousInt, nullptr);
+        sigaction(SIGTERM, &_previousTerm, nullptr);
+    }
+    InterruptCatch(const InterruptCatch&) = delete;
+    InterruptCatch& operator=(const InterruptCatch&) = delete;
+
+private:
+    struct sigaction _previousInt {};
+    struct sigaction _previousTerm {};
+};
 
 class ProgressLine {
 public:
@@ -38,13 +68,22 @@ private:
 
 }  // namespace
 
-int RunPlayers(const std::string& program, std::vector<PlayerRun>& runs, int jobs, int levelsEach) {
+int RunPlayers(const std::string& program, std::vector<PlayerRun>& runs, int jobs, int levelsEach,
+               bool& interrupted) {
+    const InterruptCatch interrupts;
+    interrupted = false;
     ProgressLine progress(runs.size(), levelsEach);
     std::map<pid_t, size_t> running;
     size_t next = 0, done = 0, failed = 0;
     int succeeded = 0;
     progress.Show(0, 0, runs.empty());
     while (next < runs.size() || !running.empty()) {
+        if (g_interrupted) {
+            interrupted = true;
+            for (const auto& [pid, index] : running) kill(pid, SIGTERM);
+            for (const auto& [pid, index] : running) runs[index].exitCode = WaitForProcess(pid);
+            return succeeded;
+        }
         while (next < runs.size() && running.size() < static_cast<size_t>(std::max(1, jobs))) {
             PlayerRun& run = runs[next];
             const pid_t pid = StartProcess(program, run.args, run.log, false, run.error);
@@ -59,7 +98,8 @@ int RunPlayers(const std::string& program, std::vector<PlayerRun>& runs, int job
         }
         if (running.empty()) continue;
         int exitCode = 0;
-        const pid_t pid = WaitForChild(exitCode);
+        const pid_t pid = WaitForChild(exitCode, &g_interrupted);
+        if (pid == -2) continue;  // interrupted: ended above
         const auto found = running.find(pid);
         if (pid < 0) break;
         if (found == running.end()) continue;  // not one of ours

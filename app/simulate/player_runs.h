@@ -17,6 +17,9 @@ struct PlayerRun {
 
 // Runs every run in `runs` (in order, `jobs` at once) of `program`; answers how many ended
 // with exit code 0. `levelsEach` only feeds the progress line's rate.
-int RunPlayers(const std::string& program, std::vector<PlayerRun>& runs, int jobs, int levelsEach);
+// An interrupt (SIGINT, SIGTERM) while they run ends the running players (SIGTERM, waited
+// for) and starts no more; `interrupted` then says so.
+int RunPlayers(const std::string& program, std::vector<PlayerRun>& runs, int jobs, int levelsEach,
+               bool& interrupted);
 
 }  // namespace bouncefold_app::simulate

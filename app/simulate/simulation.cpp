@@ -163,7 +163,14 @@ int RunSimulation(const Options& options, const std::string& program) {
     }
     const int jobs = simulation.jobs.value_or(static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
     const auto start = std::chrono::steady_clock::now();
-    RunPlayers(program, runs, jobs, *options.levels);
+    bool interrupted = false;
+    RunPlayers(program, runs, jobs, *options.levels, interrupted);
+    if (interrupted) {
+        std::error_code ec;
+        if (options.dataDir.empty()) fs::remove_all(study, ec);
+        Say("interrupted; nothing was written to the study's output");
+        return 130;
+    }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
     ReportTable table;
