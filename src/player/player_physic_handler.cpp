@@ -109,6 +109,8 @@ void PlayerPhysicHandler::EnterEpisode(PlayerPhysicInteractionType type, float h
     // A second request before the episode's first step is the same episode.
     if (_enteredPhysic) return;
     _enteredPhysic = true;
+    _stuckSeconds = 0.0f;
+    _lastFreePosition.reset();
     if (auto* follower = Follower()) follower->SetFollow(false);
     SetCollidersForPhysicMode(true);
     platform::Rigidbody* body = _body.get();
@@ -233,7 +235,19 @@ void PlayerPhysicHandler::Update() {
     if (inPhysicMode && inRails) RunStep(Step::Rail, deltaTime);
     if (inPhysicMode && _canJump) RunStep(Step::Jump, deltaTime);
     if (inPhysicMode && _canFall) RunStep(Step::Fall, deltaTime);
+    if (inPhysicMode && LandIfStuck(deltaTime)) return;
     if (inPhysicMode) AlignPoses();
+}
+
+bool PlayerPhysicHandler::LandIfStuck(float deltaTime) {
+    const glm::vec3 position = transform().position();
+    const bool still = _lastFreePosition && glm::distance(position, *_lastFreePosition) < kStuckDistance;
+    _lastFreePosition = position;
+    _stuckSeconds = still ? _stuckSeconds + deltaTime : 0.0f;
+    if (_stuckSeconds < kStuckSeconds) return false;
+    PlayFeedback(BallFeedbackMoment::Landing);
+    ChangePhysicModeStatus(false, PlayerPhysicInteractionType::Empty, 0.0f);
+    return true;
 }
 
 void PlayerPhysicHandler::LateUpdate() {

@@ -23,6 +23,7 @@
 // moves to the ball, the ball faces the track direction flattened onto the ground.
 
 #include <memory>
+#include <optional>
 
 #include <glm/glm.hpp>
 
@@ -48,6 +49,12 @@ public:
     static constexpr float kJumpTimeLimit = 0.5f;          // seconds of flight before a landing counts
     static constexpr float kApexAboveTargetHeight = 5.0f;  // world units
     static constexpr float kTiltBackSeconds = 0.1f;
+    // A free ball that has not moved by kStuckDistance (world units) from one frame to the
+    // next for kStuckSeconds of game time is wedged (between rails, against a ledge, above
+    // its landing height) and would never land or reach the rails' exit: it lands where it
+    // is, as the end of any episode does (the follower takes it back at the episode's level).
+    static constexpr float kStuckDistance = 0.01f;
+    static constexpr float kStuckSeconds = 1.0f;
 
     // Authored values.
     float gravity = 30.0f;  // units/s^2 while in physic mode
@@ -118,6 +125,8 @@ private:
     void EnterEpisode(PlayerPhysicInteractionType type, float height);
     void LeaveEpisode(PlayerPhysicInteractionType type);
     void RunStep(Step step, float deltaTime);
+    // Lands a ball wedged for kStuckSeconds; answers whether it did.
+    bool LandIfStuck(float deltaTime);
     void SampleTrackUnderBall();
     void AlignPoses();
     void SetFlightBounds();
@@ -154,6 +163,9 @@ private:
     float _offsetHeight = 0.0f;
     float _currentHeight = 0.0f;
     float _jumpTimer = 0.0f;
+    // Game time the ball has spent without moving in this episode, and where it was last frame.
+    float _stuckSeconds = 0.0f;
+    std::optional<glm::vec3> _lastFreePosition;
 
     platform::ScopedSubscription _swerveLeft;
     platform::ScopedSubscription _swerveRight;

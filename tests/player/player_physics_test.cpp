@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/physics/box_collider.h"
 #include "platform/physics/sphere_collider.h"
 #include "player/player_scene.h"
 
@@ -221,6 +222,41 @@ TEST_F(PlayerPhysicsTest, RailsCarryTheBallUntilTheirExit) {
     EXPECT_FALSE(player.inRails);
     ExpectOnTheGround();
     EXPECT_FLOAT_EQ(FollowerOffset().y, 0.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// A ball wedged in an episode (here on rails, stopped by a wall on a floor: it never reaches the
+// rails' exit or comes down) lands where it is after a second without moving; a ball that
+// rides its rails is left alone.
+TEST_F(PlayerPhysicsTest, ABallWedgedInTheAirLandsAfterASecondWithoutMoving) {
+    Game::PlayerManager& player = StartRolling();
+    Frames(10);
+    const glm::vec3 ball = Ball().position();
+    platform::GameObject& floor = runtime->scene().CreateGameObject("Floor");
+    floor.transform().SetPosition(ball - glm::vec3(0.0f, 1.5f, 0.0f));
+    floor.AddComponent<platform::BoxCollider>().SetSize(glm::vec3(20.0f, 1.0f, 40.0f));
+    platform::GameObject& wall = runtime->scene().CreateGameObject("Wall");
+    wall.transform().SetPosition(ball + glm::vec3(0.0f, 0.0f, 4.0f));
+    wall.AddComponent<platform::BoxCollider>().SetSize(glm::vec3(20.0f, 10.0f, 1.0f));
+    player.ChangePhysicModeStatus(true, PlayerPhysicInteractionType::Rail);
+    Frames(30);
+    ASSERT_TRUE(player.inPhysicMode) << "the ride has only just been stopped";
+    EXPECT_LT(Ball().position().z, ball.z + 4.0f) << "the wall stops the ball";
+    Seconds(Game::PlayerPhysicHandler::kStuckSeconds + 0.1f);
+    EXPECT_FALSE(player.inRails);
+    ExpectOnTheGround();
+}
+
+TEST_F(PlayerPhysicsTest, RailsThatCarryTheBallOnAreNotTakenForAWedge) {
+    Game::PlayerManager& player = StartRolling();
+    Frames(10);
+    player.ChangePhysicModeStatus(true, PlayerPhysicInteractionType::Rail);
+    Seconds(2.0f * Game::PlayerPhysicHandler::kStuckSeconds);
+    EXPECT_TRUE(player.inRails);
+    EXPECT_TRUE(player.inPhysicMode);
 }
 
 }  // namespace
