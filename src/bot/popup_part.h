@@ -12,7 +12,9 @@
 //                       when available, then closes the popup.
 //   BotSpend::None      it closes every popup.
 // The mini offer (a corner card beside the start panel) is handled the same way wherever it
-// shows. The game-modes panel that the game-modes offer opens is left with its back button
+// shows. So are the upgrade framework's popups, by the same buttons: on an upgrade menu or the
+// reminder one card's level is bought (its price, or a view), on the claim popup its claim is
+// the free claim; the lesson and the cooldown are closed. The game-modes panel that the game-modes offer opens is left with its back button
 // (the bot plays the main game). While a popup is on top the part holds the frame.
 
 #include <string>

@@ -11,6 +11,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/ui_factory.h"
+#include "popups/framework/popup_fit.h"
 #include "popups/framework/popup_journal.h"
 
 namespace {
@@ -139,6 +140,27 @@ TEST_F(PopupManagerTest, ATypeWithoutATemplateOpensNothing) {
     EXPECT_TRUE(manager->AnyModalOpen());
     manager->CloseAllPopups();
     EXPECT_TRUE(manager->OpenPopups().empty());
+}
+
+// A panel's holder shrinks it to what the view leaves, never grows it, and stops at its floor.
+TEST(PopupFitTest, ThePanelShrinksToTheSpaceLeftButNeverGrows) {
+    struct Case {
+        glm::vec2 available, size, reserved;
+        float minScale, scale;
+    };
+    const Case cases[] = {
+        {{1080, 1920}, {980, 1380}, {0, 0}, 0.4f, 1.0f},        // the reference portrait view: as authored
+        {{1080, 2400}, {980, 1380}, {0, 0}, 0.4f, 1.0f},        // a taller phone: no growth
+        {{1080, 1080}, {980, 1380}, {0, 0}, 0.4f, 1080.0f / 1380.0f},  // short: the height decides
+        {{700, 1920}, {980, 1380}, {0, 0}, 0.4f, 700.0f / 980.0f},     // narrow: the width decides
+        {{1080, 1000}, {400, 420}, {60, 370}, 0.4f, 1.0f},       // room below the offset: as authored
+        {{1080, 600}, {400, 420}, {60, 370}, 0.4f, 230.0f / 420.0f},   // what stays below the offset
+        {{100, 100}, {980, 1380}, {0, 0}, 0.4f, 0.4f},          // a tiny view: the floor
+    };
+    for (const Case& c : cases) {
+        EXPECT_NEAR(Game::PopupFit::FitScale(c.available, c.size, c.reserved, c.minScale), c.scale, 1e-5f)
+            << c.available.x << "x" << c.available.y;
+    }
 }
 
 }  // namespace
