@@ -14,7 +14,7 @@ namespace Game {
 std::array<CameraStatePlacement, kCameraStateCount> CameraRigSettings::DefaultCameraPlacements() {
     using P = CameraStatePlacement;
     return {
-        P{{0.0f, 5.9f, -11.0f}, {0.0f, 1.0f, 5.2f}, 55.0f, 0.06f},  // Preparing: close behind the ball
+        P{{0.0f, 7.4f, -12.5f}, {0.0f, 1.0f, 8.05f}, 60.0f, 0.06f},  // Preparing: close behind the ball
         P{{0.0f, 6.5f, -11.5f}, {0.0f, 0.5f, 3.0f}, 55.0f},  // Start
         P{{0.0f, 8.5f, -13.5f}, {0.0f, 0.0f, 7.0f}, 60.0f},  // Game: above and behind, looking ahead
         P{{0.0f, 9.0f, -14.5f}, {0.0f, 0.0f, 8.0f}, 60.0f},  // BeforeBonus

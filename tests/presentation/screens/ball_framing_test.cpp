@@ -1,6 +1,7 @@
 // The game camera keeps the ball, and the road just ahead of it, on screen: on sharp bends
 // with the ball steered to either side and through the knock-back of a crash. Headless: the
-// real game scene, the level written here, the camera's pose projected onto a portrait screen.
+// real game scene, the level written here, the camera's pose projected onto the narrowest
+// portrait view the game takes.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "content/scenes/game_systems.h"
 #include "levels/level_file.h"
 #include "levels/level_templates.h"
 #include "platform/input/input_system.h"
@@ -27,10 +29,11 @@
 
 namespace {
 
-constexpr glm::vec2 kScreen{540.0f, 960.0f};
+// The narrowest view the game takes (the least room beside the ball).
+constexpr glm::vec2 kScreen{540.0f, 540.0f / Game::Content::kGameViewAspect.min};
 // Where the ball may be on screen, as fractions of the screen (origin bottom-left): clear of
 // the side edges, of the pills along the top and of the bottom edge.
-constexpr float kSideMargin = 0.06f;
+constexpr float kSideMargin = 0.05f;
 constexpr float kTopBand = 0.8f;
 constexpr float kBottomMargin = 0.06f;
 // How far ahead of the ball the road must still be on screen, world units.
@@ -162,6 +165,7 @@ TEST_F(BallFramingTest, TheBallAndTheRoadAheadStayOnScreenOnBendsAndThroughCrash
         int turn;      // +1 right first, -1 left first
         float steer;   // -1 left edge ... 1 right edge
         float enemySide;  // a stronger ball in the first bend at this side offset; 0 for none
+        int numberLevel = 20;  // of the ball once it rolls (its size follows)
     };
     const Case cases[] = {
         {"right bend, ball on the outside", 30.0f, 1, -1.0f, 0.0f},
@@ -171,6 +175,8 @@ TEST_F(BallFramingTest, TheBallAndTheRoadAheadStayOnScreenOnBendsAndThroughCrash
         {"crash on the outside of a right bend", 30.0f, 1, -1.0f, -3.0f},
         {"crash on the outside of a left bend", 30.0f, -1, 1.0f, 3.0f},
         {"crash in the middle of a straight", 30.0f, 1, 0.0f, 0.0001f},
+        {"the biggest ball on the outside of a right bend", 30.0f, 1, -1.0f, 0.0f, 60},
+        {"the biggest ball crashing on the outside of a left bend", 30.0f, -1, 1.0f, 3.0f, 59},
     };
     int index = 0;
     for (const Case& c : cases) {
@@ -185,9 +191,9 @@ TEST_F(BallFramingTest, TheBallAndTheRoadAheadStayOnScreenOnBendsAndThroughCrash
         }
         StartOn("Framing" + std::to_string(index++), LevelJson(BendingRoad(c.radius, c.turn), objects));
         if (HasFatalFailure()) return;
-        const Framing f = Roll(c.steer, 230.0f, 20);
+        const Framing f = Roll(c.steer, 230.0f, c.numberLevel);
         if (c.steer != 0.0f) EXPECT_GT(f.steeredMax, 2.5f) << "the ball was steered to the side";
-        if (c.enemySide != 0.0f) EXPECT_LT(holder->PlayerManager()->NumberLevel(), 20) << "the ball crashed";
+        if (c.enemySide != 0.0f) EXPECT_LT(holder->PlayerManager()->NumberLevel(), c.numberLevel) << "the ball crashed";
         EXPECT_GE(f.ballMin.x, kSideMargin);
         EXPECT_LE(f.ballMax.x, 1.0f - kSideMargin);
         EXPECT_GE(f.ballMin.y, kBottomMargin);

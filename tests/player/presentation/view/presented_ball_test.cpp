@@ -55,8 +55,12 @@ TEST_F(PresentedBallTest, TheCameraFollowsTheBallAlongTheTrack) {
     EXPECT_LT(gap, behind + 3.0f);
     EXPECT_GT(MainCamera().position().z - cameraStartZ, travelled - 3.0f) << "the camera keeps up";
     EXPECT_GT(MainCamera().position().y, CameraTarget().position().y) << "above it";
-    const glm::vec3 toTarget = glm::normalize(CameraTarget().position() - MainCamera().position());
-    EXPECT_GT(glm::dot(MainCamera().forward(), toTarget), 0.98f) << "looking at it";
+    // Looking at a point a little ahead of it (the road runs along +z, so its heading's
+    // offset is the world's).
+    const glm::vec3 aim =
+        CameraTarget().position() + cameras->GetCameraByState(CameraStateHelper::Preparing)->lookAtOffset;
+    const glm::vec3 toAim = glm::normalize(aim - MainCamera().position());
+    EXPECT_GT(glm::dot(MainCamera().forward(), toAim), 0.999f) << "looking just ahead of it";
 }
 
 TEST_F(PresentedBallTest, TheLookAtPointStaysLevelAndWithinItsSideBoundWhileTheBallSwerves) {
