@@ -24,6 +24,7 @@
 #include "popups/cards/popup_offer.h"
 #include "popups/framework/popup_manager.h"
 #include "popups/generic/generic_offer.h"
+#include "popups/generic/generic_offer_controller.h"
 #include "popups/generic/one_time_special_offer.h"
 #include "popups/menus/upgrade_popup_menu.h"
 #include "popups/menus/upgrade_reminder_popup.h"
@@ -155,6 +156,8 @@ TEST_P(PopupWindowTest, EveryPopupIsWholeAndLegible) {
     gm.UpgradeManager->CloneData();
     Game::UpgradeBase* magnet = gm.UpgradeManager->GetUpgradeClone("Magnet");
     Target target;
+    Game::GenericOfferController* offers = runtime->scene().FindFirst<Game::GenericOfferController>();
+    ASSERT_NE(offers, nullptr);
     auto offer = [] {
         return std::make_shared<Game::GenericOffer>("LEVEL BOOST", "", [] {}, false);
     };
@@ -173,6 +176,20 @@ TEST_P(PopupWindowTest, EveryPopupIsWholeAndLegible) {
         {"lesson", [&]() -> Game::PopupBase* { return popups->OpenLessonPopup(); }},
         {"claim", [&]() -> Game::PopupBase* { return popups->OpenClaimPopup(); }},
         {"upgrade offer", [&]() -> Game::PopupBase* { return popups->OpenUpgradeOffer(magnet); }},
+        // The generic offers with their own texts (the count gate passed on purpose).
+        {"bonus finished", [&]() -> Game::PopupBase* { return offers->OfferBonusFinishedPopup(123456, 3); }},
+        {"start with score",
+         [&]() -> Game::PopupBase* {
+             offers->SetShownOfferCount(99);
+             return offers->OfferStartWithScore(100);
+         }},
+        {"level boost", [&]() -> Game::PopupBase* { return offers->OfferStartUpgradeLevelValue(5); }},
+        {"income boost",
+         [&]() -> Game::PopupBase* {
+             offers->SetShownOfferCount(99);
+             return offers->OfferStartUpgradeIncomeValue(5);
+         }},
+        {"game modes", [&]() -> Game::PopupBase* { return offers->OfferGameModesPopup(); }},
     };
     for (const auto& [name, open] : openers) {
         Game::PopupBase* popup = open();

@@ -146,7 +146,7 @@ std::vector<GenericOfferBundle> AuthoredBundles() {
         {GenericOfferTypes::StartUpgradeIncome, "INCOME BOOST", "", " income levels"},
         {GenericOfferTypes::EndUpgradeShield, "SHIELD BOOST", "", " shield levels"},
         {GenericOfferTypes::EndUpgradePower, "POWER BOOST", "", " power levels"},
-        {GenericOfferTypes::BonusFinished, "DOUBLE IT", "", "Multiply this level's money: "},
+        {GenericOfferTypes::BonusFinished, "DOUBLE IT", "", "Multiply this level's money:\n"},
         {GenericOfferTypes::GameModes, "NEW GAME MODE", "", ""},
     };
 }
