@@ -58,6 +58,22 @@ ProgramRun RunProcess(const fs::path& folder, const std::string& arguments, cons
 
 std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
 
+// Replays `recording` headless into a new folder in `folder` and expects what the recorded run
+// left in `data` and `report`: the same report and save file byte for byte (and the same
+// analytics log when `analytics`). Answers the replay's report.
+fs::path ExpectSameReplay(const fs::path& folder, const fs::path& recording, const fs::path& data,
+                          const fs::path& report, bool analytics = false) {
+    const fs::path replayData = folder / "replay";
+    const fs::path replayReport = folder / "replay.jsonl";
+    const ProgramRun replay = RunProcess(folder, "--headless --replay " + Quoted(recording) + " --data-dir " +
+                                                     Quoted(replayData) + " --report " + Quoted(replayReport));
+    EXPECT_EQ(replay.exitCode, 0) << replay.errors;
+    EXPECT_EQ(ReadBytes(replayReport), ReadBytes(report));
+    EXPECT_EQ(ReadBytes(replayData / "SaveFile.tavlo"), ReadBytes(data / "SaveFile.tavlo"));
+    if (analytics) EXPECT_EQ(ReadBytes(replayData / "analytics.jsonl"), ReadBytes(data / "analytics.jsonl"));
+    return replayReport;
+}
+
 // Records a headless bot run of two levels that starts from the progress a first run left,
 // with its save file broken (the game falls back on the backup) and a remote configuration
 // that makes the income upgrade cheap.
@@ -235,14 +251,7 @@ TEST(ReplayRun, WindowedRunReplaysHeadlessToTheSameReport) {
     EXPECT_GT(steps, 1) << "a windowed run's steps follow the wall clock";
     EXPECT_NE(ReadBytes(recording).find("\"touch\":\"down\""), std::string::npos);
 
-    const fs::path replayData = folder.path() / "replay";
-    const fs::path replayReport = folder.path() / "replay.jsonl";
-    const ProgramRun replay = RunProcess(folder.path(), "--headless --replay " + Quoted(recording) + " --data-dir " +
-                                                     Quoted(replayData) + " --report " + Quoted(replayReport));
-    ASSERT_EQ(replay.exitCode, 0) << replay.errors;
-    EXPECT_EQ(ReadBytes(replayReport), ReadBytes(report));
-    EXPECT_EQ(ReadBytes(replayData / "SaveFile.tavlo"), ReadBytes(data / "SaveFile.tavlo"));
-    EXPECT_EQ(ReadBytes(replayData / "analytics.jsonl"), ReadBytes(data / "analytics.jsonl"));
+    ExpectSameReplay(folder.path(), recording, data, report, /*analytics=*/true);
 }
 
 }  // namespace
@@ -263,14 +272,7 @@ TEST(ReplayRun, AnUnseededRecordingCarriesTheSeedItDrew) {
     const auto lines = Lines(recording);
     ASSERT_FALSE(lines.empty());
     EXPECT_NE(lines[0].find("\"seed\":"), std::string::npos) << lines[0];
-    const fs::path replayData = folder.path() / "replay";
-    const fs::path replayReport = folder.path() / "replay.jsonl";
-    const ProgramRun replay = RunProcess(folder.path(), "--replay " + Quoted(recording) + " --data-dir " +
-                                                            Quoted(replayData) + " --report " + Quoted(replayReport));
-    ASSERT_EQ(replay.exitCode, 0) << replay.errors;
-    EXPECT_EQ(Lines(replayReport).size(), 1u);
-    EXPECT_EQ(ReadBytes(replayReport), ReadBytes(report));
-    EXPECT_EQ(ReadBytes(replayData / "SaveFile.tavlo"), ReadBytes(data / "SaveFile.tavlo"));
+    EXPECT_EQ(Lines(ExpectSameReplay(folder.path(), recording, data, report)).size(), 1u);
 }
 
 }  // namespace
@@ -303,13 +305,7 @@ TEST(ReplayRun, ASkippedRewardedViewPaysNothingAndReplaysTheSame) {
     EXPECT_TRUE(line["spin_multiplier"].is_null()) << "the wheel paid for a skipped view";
     EXPECT_EQ(line["money_total"].get<int>(), line["money_earned"].get<int>() - line["money_spent"].get<int>());
 
-    const fs::path replayData = folder.path() / "replay";
-    const fs::path replayReport = folder.path() / "replay.jsonl";
-    const ProgramRun replay = RunProcess(folder.path(), "--replay " + Quoted(recording) + " --data-dir " +
-                                                            Quoted(replayData) + " --report " + Quoted(replayReport));
-    ASSERT_EQ(replay.exitCode, 0) << replay.errors;
-    EXPECT_EQ(ReadBytes(replayReport), ReadBytes(report));
-    EXPECT_EQ(ReadBytes(replayData / "SaveFile.tavlo"), ReadBytes(data / "SaveFile.tavlo"));
+    ExpectSameReplay(folder.path(), recording, data, report);
 }
 
 }  // namespace
