@@ -38,6 +38,8 @@ constexpr float kTopBand = 0.8f;
 constexpr float kBottomMargin = 0.06f;
 // How far ahead of the ball the road must still be on screen, world units.
 constexpr float kLookAheadDistance = 18.0f;
+// Far down the road (towards the horizon), where the pills along the top must not hide it.
+constexpr float kFarAheadDistance = 150.0f;
 
 // A road along +z that bends by 90 degrees on an arc of `radius`, runs straight, and bends
 // back (right then left for turn +1, left then right for -1).
@@ -80,6 +82,7 @@ struct Framing {
     float aheadMinX = 1e9f;  // the road's centre kLookAheadDistance ahead
     float aheadMaxX = -1e9f;
     float aheadMaxY = -1e9f;
+    float farAheadMaxY = -1e9f;  // the road's centre kFarAheadDistance ahead, when in front
     float steeredMax = 0.0f;  // the ball's largest side offset, world units
     int crashes = 0;
 };
@@ -151,6 +154,9 @@ protected:
             framing.aheadMinX = std::min(framing.aheadMinX, onScreen.x / kScreen.x);
             framing.aheadMaxX = std::max(framing.aheadMaxX, onScreen.x / kScreen.x);
             framing.aheadMaxY = std::max(framing.aheadMaxY, onScreen.y / kScreen.y);
+            const float far = std::min(follower.distance() + kFarAheadDistance, path->length());
+            const glm::vec3 farOnScreen = camera->WorldToScreenPoint(path->EvaluateAtDistance(far).position, kScreen);
+            if (farOnScreen.z > 0.0f) framing.farAheadMaxY = std::max(framing.farAheadMaxY, farOnScreen.y / kScreen.y);
         }
         framing.steeredMax = std::max(framing.steeredMax, std::abs(ball.localPosition().x));
     }
@@ -201,6 +207,7 @@ TEST_F(BallFramingTest, TheBallAndTheRoadAheadStayOnScreenOnBendsAndThroughCrash
         EXPECT_GE(f.aheadMinX, kSideMargin) << "the road ahead";
         EXPECT_LE(f.aheadMaxX, 1.0f - kSideMargin) << "the road ahead";
         EXPECT_LE(f.aheadMaxY, kTopBand) << "the road ahead, under the pills";
+        EXPECT_LE(f.farAheadMaxY, kTopBand) << "the road far ahead, under the pills";
     }
 }
 
