@@ -221,10 +221,10 @@ void BuildGameModeUI(GameModeManager& manager) {
     const float thirdRowY = Style::kTopRowY - 2.0f * rowStep;
     const float fourthRowY = Style::kTopRowY - 3.0f * rowStep;
     ui.gameModesPanelButton.Reset(&W::LipButton(canvas.transform(), "GameModesButton",
-                                                At({1, 1}, {-Style::kScreenMargin, fourthRowY}, {300, 130}),
+                                                At({1, 1}, {-Style::kScreenMargin, fourthRowY}, {380, 130}),
                                                 Style::kOrange, Style::kOrangeLip, "MODES"));
     ui.returnToMainGameButton.Reset(&W::LipButton(canvas.transform(), "ReturnToMainGameButton",
-                                                  At({0, 1}, {Style::kScreenMargin, thirdRowY}, {300, 130}),
+                                                  At({0, 1}, {Style::kScreenMargin, thirdRowY}, {380, 130}),
                                                   Style::kBlue, Style::kBlueLip, "\u2190 MAIN"));
 
     auto& panelRoot = W::Overlay(canvas.transform(), "GameModesPanel");

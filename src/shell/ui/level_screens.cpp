@@ -219,7 +219,7 @@ void BuildLevelScreens(BaseUIManager& ui) {
     BuildSettingsButton(ui, canvas);
     BuildTutorial(ui, canvas);
     if (game) {
-        auto& race = W::LipButton(canvas, "RaceReadyButton", At(kBottom, {0, 360}, {660, 190}), Style::kBlue,
+        auto& race = W::LipButton(canvas, "RaceReadyButton", At(kBottom, {0, 190}, {660, 190}), Style::kBlue,
                                   Style::kBlueLip, "READY!");
         race.gameObject().SetActive(false);
         game->raceReadyButton.Reset(&race);
