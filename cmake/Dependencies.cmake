@@ -1,4 +1,8 @@
 # Every third-party library the game uses, found once for the whole tree.
+if(EMSCRIPTEN)
+  include(${CMAKE_CURRENT_LIST_DIR}/WebDependencies.cmake)
+  return()
+endif()
 find_package(PkgConfig REQUIRED)
 find_package(nlohmann_json 3 CONFIG REQUIRED)
 find_package(glm CONFIG REQUIRED)

@@ -13,6 +13,10 @@ namespace bouncefold_app::simulate {
 
 pid_t StartProcess(const std::string& program, const std::vector<std::string>& args, const std::filesystem::path& log,
                    bool searchPath, std::string& error, const std::filesystem::path& workingDir) {
+#ifdef __EMSCRIPTEN__
+    error = "a browser page starts no processes";
+    return -1;
+#else
     std::vector<char*> argv;
     std::string name = program;
     argv.push_back(name.data());
@@ -34,6 +38,7 @@ pid_t StartProcess(const std::string& program, const std::vector<std::string>& a
         return -1;
     }
     return pid;
+#endif
 }
 
 namespace {
