@@ -16,7 +16,7 @@ bool ShouldStop(platform::Runtime& runtime, const LoopLimits& limits, int64_t fr
            (limits.maxFrames >= 0 && frames >= limits.maxFrames);
 }
 
-LoopResult Finish(platform::Runtime& runtime, int64_t frames) {
+LoopResult Outcome(platform::Runtime& runtime, int64_t frames) {
     LoopResult result;
     result.frames = frames;
     if (!runtime.scene().fatalError().empty()) {
@@ -30,58 +30,85 @@ LoopResult Finish(platform::Runtime& runtime, int64_t frames) {
 
 }  // namespace
 
-LoopResult RunHeadless(platform::Runtime& runtime, const LoopLimits& limits) {
-    int64_t frames = 0;
-    int levelsEnded = limits.levelsEnded ? *limits.levelsEnded : 0;
-    int64_t levelFrom = 0;  // the frame the level now played began (after the last one ended)
-    while (!ShouldStop(runtime, limits, frames)) {
-        if (limits.levelsEnded && limits.maxFramesPerLevel >= 0) {
-            if (*limits.levelsEnded != levelsEnded) {
-                levelsEnded = *limits.levelsEnded;
-                levelFrom = frames;
-            } else if (frames - levelFrom >= limits.maxFramesPerLevel) {
-                break;
-            }
-        }
-        double seconds = platform::kHeadlessFrameSeconds;
-        if (limits.observer) seconds = limits.observer->BeforeFrame(frames, seconds);
-        runtime.Step(seconds);
-        ++frames;
+FrameLoop::FrameLoop(platform::Runtime& runtime, platform::Window* window, platform::RenderSystem* renderer,
+                     const LoopLimits& limits)
+    : _runtime(runtime),
+      _window(window),
+      _renderer(renderer),
+      _limits(limits),
+      _levelsEnded(limits.levelsEnded ? *limits.levelsEnded : 0),
+      _last(std::chrono::steady_clock::now()) {}
+
+bool FrameLoop::Step() {
+    if (_over || ShouldStop(_runtime, _limits, _frames)) {
+        _over = true;
+        return false;
     }
-    return Finish(runtime, frames);
+    _over = !(_window ? StepWindowed() : StepHeadless());
+    return !_over;
 }
 
-LoopResult RunWindowed(platform::Runtime& runtime, platform::Window& window, platform::RenderSystem& renderer,
-                       const LoopLimits& limits) {
-    using Clock = std::chrono::steady_clock;
-    const bool fixedFrames = !limits.screenshot.empty();
-    int64_t frames = 0;
-    auto last = Clock::now();
-    while (!ShouldStop(runtime, limits, frames)) {
-        window.PumpEvents();
-        if (window.quitRequested()) break;
-        const auto now = Clock::now();
-        double seconds = std::chrono::duration<double>(now - last).count();
-        last = now;
-        if (fixedFrames || frames == 0) seconds = platform::kHeadlessFrameSeconds;
-        if (limits.observer) seconds = limits.observer->BeforeFrame(frames, seconds);
-        runtime.Step(seconds);
-        window.Present();
-        ++frames;
-        const int fps = platform::Application::targetFrameRate();
-        if (!window.vsync() && !fixedFrames && fps > 0) {
-            const auto frameEnd = now + std::chrono::duration<double>(1.0 / fps);
-            std::this_thread::sleep_until(frameEnd);
+bool FrameLoop::StepHeadless() {
+    if (_limits.levelsEnded && _limits.maxFramesPerLevel >= 0) {
+        if (*_limits.levelsEnded != _levelsEnded) {
+            _levelsEnded = *_limits.levelsEnded;
+            _levelFrom = _frames;
+        } else if (_frames - _levelFrom >= _limits.maxFramesPerLevel) {
+            return false;
         }
     }
-    LoopResult result = Finish(runtime, frames);
-    if (result.error.empty() && !limits.screenshot.empty()) {
-        if (auto shot = renderer.SaveScreenshot(limits.screenshot); !shot) {
+    double seconds = platform::kHeadlessFrameSeconds;
+    if (_limits.observer) seconds = _limits.observer->BeforeFrame(_frames, seconds);
+    _runtime.Step(seconds);
+    ++_frames;
+    return true;
+}
+
+bool FrameLoop::StepWindowed() {
+    using Clock = std::chrono::steady_clock;
+    const bool fixedFrames = !_limits.screenshot.empty();
+    _window->PumpEvents();
+    if (_window->quitRequested()) return false;
+    const auto now = Clock::now();
+    double seconds = std::chrono::duration<double>(now - _last).count();
+    _last = now;
+    if (fixedFrames || _frames == 0) seconds = platform::kHeadlessFrameSeconds;
+    if (_limits.observer) seconds = _limits.observer->BeforeFrame(_frames, seconds);
+    _runtime.Step(seconds);
+    _window->Present();
+    ++_frames;
+    const int fps = platform::Application::targetFrameRate();
+    if (_limits.paceToTargetRate && !_window->vsync() && !fixedFrames && fps > 0) {
+        const auto frameEnd = now + std::chrono::duration<double>(1.0 / fps);
+        std::this_thread::sleep_until(frameEnd);
+    }
+    return true;
+}
+
+LoopResult FrameLoop::Finish() {
+    LoopResult result = Outcome(_runtime, _frames);
+    if (_renderer && result.error.empty() && !_limits.screenshot.empty()) {
+        if (auto shot = _renderer->SaveScreenshot(_limits.screenshot); !shot) {
             result.exitCode = 1;
             result.error = shot.error;
         }
     }
     return result;
+}
+
+LoopResult RunHeadless(platform::Runtime& runtime, const LoopLimits& limits) {
+    FrameLoop loop(runtime, nullptr, nullptr, limits);
+    while (loop.Step()) {
+    }
+    return loop.Finish();
+}
+
+LoopResult RunWindowed(platform::Runtime& runtime, platform::Window& window, platform::RenderSystem& renderer,
+                       const LoopLimits& limits) {
+    FrameLoop loop(runtime, &window, &renderer, limits);
+    while (loop.Step()) {
+    }
+    return loop.Finish();
 }
 
 }  // namespace bouncefold_app

@@ -1,8 +1,11 @@
 #pragma once
 // The program's frame loop: headless (fixed 1/60 s frames, as fast as the CPU allows) or
 // windowed (wall-clock frames, events pumped, frame presented, capped at the target frame
-// rate where vsync is not available).
+// rate where vsync is not available). FrameLoop steps it one frame at a time for a caller
+// that owns the loop (the browser's animation frames); RunHeadless and RunWindowed run it to
+// the end.
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 
@@ -31,12 +34,41 @@ struct LoopLimits {
     // (a level that never ends); `levelsEnded` counts the levels ended so far (not owned).
     int64_t maxFramesPerLevel = -1;  // < 0: no such bound
     const int* levelsEnded = nullptr;
+    // Windowed: sleep to the target frame rate when vsync is off. Off where the caller paces
+    // the frames itself (the browser).
+    bool paceToTargetRate = true;
 };
 
 struct LoopResult {
     int64_t frames = 0;
     int exitCode = 0;
     std::string error;  // non-empty: print it and exit with exitCode
+};
+
+class FrameLoop {
+public:
+    // `window` and `renderer` both null: headless. Not owned; they outlive the loop.
+    FrameLoop(platform::Runtime& runtime, platform::Window* window, platform::RenderSystem* renderer,
+              const LoopLimits& limits);
+    // Steps one frame; false, with nothing stepped, once the run is over.
+    bool Step();
+    // After the last Step: the outcome, the screenshot written when one was asked for.
+    LoopResult Finish();
+    int64_t frames() const { return _frames; }
+
+private:
+    bool StepHeadless();
+    bool StepWindowed();
+
+    platform::Runtime& _runtime;
+    platform::Window* _window;
+    platform::RenderSystem* _renderer;
+    LoopLimits _limits;
+    int64_t _frames = 0;
+    int _levelsEnded = 0;
+    int64_t _levelFrom = 0;  // the frame the level now played began (after the last one ended)
+    std::chrono::steady_clock::time_point _last;
+    bool _over = false;
 };
 
 LoopResult RunHeadless(platform::Runtime& runtime, const LoopLimits& limits);

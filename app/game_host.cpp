@@ -125,8 +125,9 @@ platform::SimulatedAdNetworkOptions AdNetworkOptions(const Options& options, boo
 
 }  // namespace
 
-int RunGame(const Options& given, RunTeardown teardown) {
-    // Whichever way this returns, no process-wide service is left pointing at its locals (a
+// Everything one run of the game owns, in the order it is set up (members end in reverse).
+struct GameRun::State {
+    // Whichever way the run ends, no process-wide service is left pointing at its members (a
     // caller that runs the game again in the same process starts clean).
     struct CurrentServicesReset {
         ~CurrentServicesReset() {
@@ -136,14 +137,49 @@ int RunGame(const Options& given, RunTeardown teardown) {
             platform::SettingsStore::SetCurrent(nullptr);
         }
     } resetServices;
+    bool browserPaced = false;
+    replay::ReplayRun session;
+    Options options;
+    std::optional<platform::SettingsStore> settings;
+    platform::RemoteConfig remoteConfig;
+    std::optional<Game::StudioSettings> studio;
+    std::optional<platform::AnalyticsLog> analytics;
+    // The window outlives the runtime (the runtime's renderer draws into it).
+    std::unique_ptr<platform::Window> window;
+    // Sound outlives the runtime (the clips hold its samples).
+    std::unique_ptr<platform::AudioOutput> audio;
+    std::unique_ptr<platform::HapticDevice> vibration;  // a controller's rumble, when one is there
+    LoopLimits limits;
+    bool autoplay = false;
+    std::optional<int> levelLimit;
+    std::optional<RunReporting> reporting;
+    std::unique_ptr<platform::Runtime> runtime;
+    std::optional<platform::WindowInputLink> inputLink;  // after the runtime: ends first
+    platform::RenderSystem* renderer = nullptr;
+    std::optional<FrameLoop> loop;
+
+    std::optional<int> Start(const Options& given);
+    int Finish(RunTeardown teardown);
+};
+
+GameRun::GameRun(bool browserPaced) : _state(std::make_unique<State>()) { _state->browserPaced = browserPaced; }
+
+GameRun::~GameRun() = default;
+
+std::optional<int> GameRun::Start(const Options& given) { return _state->Start(given); }
+
+bool GameRun::StepFrame() { return _state->loop && _state->loop->Step(); }
+
+int GameRun::Finish(RunTeardown teardown) { return _state->Finish(teardown); }
+
+std::optional<int> GameRun::State::Start(const Options& given) {
     // A replay reads its recording and takes its flags from it; a recorded run notes its
     // starting files here, before anything reads or writes them.
-    replay::ReplayRun session;
     if (std::string error; !session.Prepare(given, error)) {
         PrintError(error);
         return 2;
     }
-    const Options options = session.EffectiveOptions(given);
+    options = session.EffectiveOptions(given);
     if (auto status = platform::DataFolder::Establish(options.dataDir); !status) {
         PrintError(status.error());
         return 1;
@@ -152,9 +188,8 @@ int RunGame(const Options& given, RunTeardown teardown) {
         PrintError(error);
         return 2;
     }
-    platform::SettingsStore settings(platform::DataFolder::Current() / "settings.json");
-    platform::SettingsStore::SetCurrent(&settings);
-    platform::RemoteConfig remoteConfig;
+    settings.emplace(platform::DataFolder::Current() / "settings.json");
+    platform::SettingsStore::SetCurrent(&*settings);
     platform::RemoteConfig::SetCurrent(&remoteConfig);
     if (!LoadRemoteConfig(options, session, remoteConfig)) return 2;
     Game::WarnAboutUnknownRemoteKeys(remoteConfig.OverrideKeys());
@@ -162,28 +197,29 @@ int RunGame(const Options& given, RunTeardown teardown) {
         PrintError("the race cannot start: the game modes are switched off (gm_enable_game_modes_system)");
         return 2;
     }
-    std::optional<Game::StudioSettings> studio;
     // A replay sends nothing to the studio's service (the recorded run did).
     if (!session.replayed() && !LoadStudioSettings(options, studio)) return 2;
     Game::TavloPlatformSettings::Install(studio);
-    platform::AnalyticsLog analytics(platform::DataFolder::Current() / "analytics.jsonl");
-    platform::AnalyticsLog::SetCurrent(&analytics);
+    analytics.emplace(platform::DataFolder::Current() / "analytics.jsonl");
+    platform::AnalyticsLog::SetCurrent(&*analytics);
     if (options.seed) {
         platform::RandomSource::Default().Seed(*options.seed);
         Game::SeedBotRandom(*options.seed);
     }
 
-    // The window outlives the runtime (the runtime's renderer draws into it).
-    std::unique_ptr<platform::Window> window;
+#ifdef __EMSCRIPTEN__
+    const bool hasDisplay = true;  // the page's canvas
+#else
     // No X or Wayland display and no driver asked for (SDL_VIDEODRIVER=offscreen): headless.
     const bool hasDisplay = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || std::getenv("SDL_VIDEODRIVER");
+#endif
     if (!options.headless && !hasDisplay && options.screenshot.empty()) {
         PrintError("no display; running headless");
     } else if (!options.headless) {
         platform::WindowOptions windowOptions;
         windowOptions.vsync = options.screenshot.empty();
         // Screenshots keep the default size, so the same flags draw the same picture.
-        if (options.screenshot.empty()) platform::ApplyRememberedWindow(settings, windowOptions);
+        if (options.screenshot.empty()) platform::ApplyRememberedWindow(*settings, windowOptions);
         if (options.windowSize) {
             windowOptions.size = {options.windowSize->width, options.windowSize->height};
             windowOptions.fullscreen = false;
@@ -199,22 +235,20 @@ int RunGame(const Options& given, RunTeardown teardown) {
             PrintError("no display (" + opened.error + "); running headless");
         }
     }
-    // Sound plays in a normal windowed run only; it outlives the runtime (the clips hold its
-    // samples). Without a device the game says so once and plays on silently.
-    std::unique_ptr<platform::AudioOutput> audio;
-    std::unique_ptr<platform::HapticDevice> vibration;  // a controller's rumble, when one is there
+    // Sound plays in a normal windowed run only. Without a device the game says so once and
+    // plays on silently.
     if (window && options.screenshot.empty()) {
         auto opened = platform::AudioOutput::TryOpen();
         audio = std::move(opened.output);
         if (!audio) PrintError(opened.error + "; playing without sound");
         vibration = platform::HapticDevice::TryOpen().device;
     }
-    LoopLimits limits;
     limits.maxFrames = options.frames.value_or(-1);
     limits.screenshot = options.screenshot;
+    limits.paceToTargetRate = !browserPaced;
     if (!options.screenshot.empty() && !options.frames) limits.maxFrames = 1;
-    bool autoplay = options.autoplay;
-    std::optional<int> levelLimit = options.levels;
+    autoplay = options.autoplay;
+    levelLimit = options.levels;
     if (!window && limits.maxFrames < 0 && !levelLimit && !session.replayed()) {
         autoplay = true;
         levelLimit = kDefaultHeadlessLevels;
@@ -225,85 +259,92 @@ int RunGame(const Options& given, RunTeardown teardown) {
     // game time at most (headless, the run stops once one level has had them).
     if (levelLimit && !options.frames) limits.maxFrames = int64_t{*levelLimit} * kMaxFramesPerLevel;
     session.Bound(limits);
-    RunReporting reporting(options.report, levelLimit);
+    reporting.emplace(options.report, levelLimit);
     if (levelLimit && !options.frames) {
         limits.maxFramesPerLevel = kMaxFramesPerLevel;
-        limits.levelsEnded = &reporting.levelsEnded();
+        limits.levelsEnded = &reporting->levelsEnded();
     }
-    if (std::string error; !reporting.Open(error)) {
+    if (std::string error; !reporting->Open(error)) {
         PrintError(error);
         return 2;
     }
 
-    LoopResult result;
-    {
-        auto ownedRuntime = std::make_unique<platform::Runtime>();
-        platform::Runtime& runtime = *ownedRuntime;
-        Game::Content::InstallGameSystems(runtime);
-        runtime.AddSystem<platform::SimulatedAdNetwork>(AdNetworkOptions(options, !window || autoplay));
-        if (studio) runtime.AddSystem<platform::net::HttpPostSystem>();
-        std::optional<platform::WindowInputLink> inputLink;  // declared after the runtime: dies first
-        platform::RenderSystem* renderer = nullptr;
-        if (window) {
-            // A replay's touches come from the recording only.
-            if (!session.replayed()) inputLink.emplace(*window, *platform::InputSystem::Current());
-            // Multisampling as the renderer chooses (none on a software renderer, where it
-            // slowed the first frame of a screenshot run by a quarter).
-            renderer = &runtime.AddSystem<platform::RenderSystem>(*window, platform::RenderSystemOptions{});
-            if (auto* ui = platform::ui::UiSystem::Current()) renderer->SetUiDrawList(&ui->drawList());
-            if (!session.replayed()) {
-                // Bot and screenshot runs stay as they were asked: no pause for the focus, no Escape.
-                const bool playerAtTheKeys = !autoplay && options.screenshot.empty();
-                window->OnFocusChanged.Subscribe([&runtime, playerAtTheKeys](bool focused) {
-                    runtime.NotifyFocus(focused);
-                    if (!playerAtTheKeys) return;
-                    if (auto* ui = runtime.scene().FindFirst<Game::UIManager>()) ui->PauseForFocus(focused);
+    this->runtime = std::make_unique<platform::Runtime>();
+    platform::Runtime& runtime = *this->runtime;
+    RunReporting& reporting = *this->reporting;
+    Game::Content::InstallGameSystems(runtime);
+    runtime.AddSystem<platform::SimulatedAdNetwork>(AdNetworkOptions(options, !window || autoplay));
+    if (studio) runtime.AddSystem<platform::net::HttpPostSystem>();
+    if (window) {
+        // A replay's touches come from the recording only.
+        if (!session.replayed()) inputLink.emplace(*window, *platform::InputSystem::Current());
+        // Multisampling as the renderer chooses (none on a software renderer, where it
+        // slowed the first frame of a screenshot run by a quarter).
+        renderer = &runtime.AddSystem<platform::RenderSystem>(*window, platform::RenderSystemOptions{});
+        if (auto* ui = platform::ui::UiSystem::Current()) renderer->SetUiDrawList(&ui->drawList());
+        if (!session.replayed()) {
+            // Bot and screenshot runs stay as they were asked: no pause for the focus, no Escape.
+            const bool playerAtTheKeys = !autoplay && options.screenshot.empty();
+            window->OnFocusChanged.Subscribe([&runtime, playerAtTheKeys](bool focused) {
+                runtime.NotifyFocus(focused);
+                if (!playerAtTheKeys) return;
+                if (auto* ui = runtime.scene().FindFirst<Game::UIManager>()) ui->PauseForFocus(focused);
+            });
+            if (playerAtTheKeys) {
+                window->OnBackRequested.Subscribe([&runtime] {
+                    if (auto* ui = runtime.scene().FindFirst<Game::UIManager>()) ui->ToggleSettingsPanel();
                 });
-                if (playerAtTheKeys) {
-                    window->OnBackRequested.Subscribe([&runtime] {
-                        if (auto* ui = runtime.scene().FindFirst<Game::UIManager>()) ui->ToggleSettingsPanel();
-                    });
-                }
             }
         }
-        Game::Content::RegisterGameContent();
-        if (options.mode == "race") {
-            Game::Content::EnterRaceAtStart(runtime.scene(), Game::Content::kGameSceneName);
-            runtime.sceneLoader().LoadSceneNow(Game::Content::kRaceSceneName);
-        } else if (options.intro || (window && options.screenshot.empty() && !session.active())) {
-            // The logo and loading scenes first; the report follows the game scene once it is built.
-            runtime.sceneLoader().OnSceneLoaded.Subscribe([&reporting, &runtime](const std::string& name) {
-                if (name == Game::Content::kGameSceneName && !reporting.attached()) reporting.Attach(runtime.scene());
-            });
-            runtime.sceneLoader().LoadSceneNow(Game::Content::kLogoSceneName);
-        } else {
-            runtime.sceneLoader().LoadSceneNow(Game::Content::kGameSceneName);
-        }
-        if (!reporting.attached() && runtime.sceneLoader().activeSceneName() != Game::Content::kLogoSceneName) {
-            reporting.Attach(runtime.scene());
-        }
-        if (autoplay) {
-            Game::AutoplayBot& bot = Game::AddAutoplayBot(runtime.scene());
-            bot.spend = *Game::ParseBotSpend(options.botSpend);
-            if (options.botSkill) bot.skill = Game::AutoplaySkillAt(static_cast<float>(*options.botSkill));
-        }
-        {
-            replay::RecordedFlags flags;
-            flags.windowed = window != nullptr;
-            flags.autoplay = autoplay;
-            flags.botSpend = options.botSpend;
-            flags.levels = levelLimit;
-            if (options.frames) flags.frames = *options.frames;
-            flags.ads = options.ads.empty() ? (!window || autoplay ? "finished" : replay::kPlayerDecidesAds) : options.ads;
-            flags.mode = options.mode;
-            flags.intro = runtime.sceneLoader().activeSceneName() == Game::Content::kLogoSceneName;
-            std::optional<glm::ivec2> windowSize;
-            if (window) windowSize = window->size();
-            session.Start(flags, options, windowSize, *platform::InputSystem::Current(), platform::AdMediation::Current(),
-                          window.get(), [&runtime](bool focused) { runtime.NotifyFocus(focused); });
-            limits.observer = session.observer();
-        }
-        result = renderer ? RunWindowed(runtime, *window, *renderer, limits) : RunHeadless(runtime, limits);
+    }
+    Game::Content::RegisterGameContent();
+    if (options.mode == "race") {
+        Game::Content::EnterRaceAtStart(runtime.scene(), Game::Content::kGameSceneName);
+        runtime.sceneLoader().LoadSceneNow(Game::Content::kRaceSceneName);
+    } else if (options.intro || (window && options.screenshot.empty() && !session.active())) {
+        // The logo and loading scenes first; the report follows the game scene once it is built.
+        runtime.sceneLoader().OnSceneLoaded.Subscribe([&reporting, &runtime](const std::string& name) {
+            if (name == Game::Content::kGameSceneName && !reporting.attached()) reporting.Attach(runtime.scene());
+        });
+        runtime.sceneLoader().LoadSceneNow(Game::Content::kLogoSceneName);
+    } else {
+        runtime.sceneLoader().LoadSceneNow(Game::Content::kGameSceneName);
+    }
+    if (!reporting.attached() && runtime.sceneLoader().activeSceneName() != Game::Content::kLogoSceneName) {
+        reporting.Attach(runtime.scene());
+    }
+    if (autoplay) {
+        Game::AutoplayBot& bot = Game::AddAutoplayBot(runtime.scene());
+        bot.spend = *Game::ParseBotSpend(options.botSpend);
+        if (options.botSkill) bot.skill = Game::AutoplaySkillAt(static_cast<float>(*options.botSkill));
+    }
+    {
+        replay::RecordedFlags flags;
+        flags.windowed = window != nullptr;
+        flags.autoplay = autoplay;
+        flags.botSpend = options.botSpend;
+        flags.levels = levelLimit;
+        if (options.frames) flags.frames = *options.frames;
+        flags.ads = options.ads.empty() ? (!window || autoplay ? "finished" : replay::kPlayerDecidesAds) : options.ads;
+        flags.mode = options.mode;
+        flags.intro = runtime.sceneLoader().activeSceneName() == Game::Content::kLogoSceneName;
+        std::optional<glm::ivec2> windowSize;
+        if (window) windowSize = window->size();
+        session.Start(flags, options, windowSize, *platform::InputSystem::Current(), platform::AdMediation::Current(),
+                      window.get(), [&runtime](bool focused) { runtime.NotifyFocus(focused); });
+        limits.observer = session.observer();
+    }
+    // Windowed exactly when there is a renderer.
+    loop.emplace(runtime, renderer ? window.get() : nullptr, renderer, limits);
+    return std::nullopt;
+}
+
+int GameRun::State::Finish(RunTeardown teardown) {
+    LoopResult result;
+    {
+        platform::Runtime& runtime = *this->runtime;
+        RunReporting& reporting = *this->reporting;
+        result = loop->Finish();
         reporting.Finish();
         // A replay's window closed by the player stops the replay early; that is no divergence.
         const bool closedEarly = window && window->quitRequested();
@@ -334,23 +375,34 @@ int RunGame(const Options& given, RunTeardown teardown) {
         if (auto* http = platform::net::HttpPostSystem::Current()) http->poster().Drain(kQuitSendSeconds);
         TavloCore::Singleton::RemoveAll();
         TavloCore::TavloObjectHelper::ClearAll();
+        loop.reset();
+        inputLink.reset();
         if (teardown == RunTeardown::LeaveToSystem && !window) {
             // Everything with an effect outside the process (saves, the report, the studio's
             // requests) is done: the scene is not freed object by object (a crowded level has
             // hundreds of thousands of them, and freeing them cost a sixth of such a run).
             static platform::Runtime* leftToTheSystem = nullptr;
-            leftToTheSystem = ownedRuntime.release();
+            leftToTheSystem = this->runtime.release();
         }
+        this->runtime.reset();
     }
     if (!result.error.empty()) PrintError(result.error);
     const int exitCode = result.exitCode;
-    if (window && options.screenshot.empty()) platform::RememberWindow(settings, window->geometry());
-    settings.Save();
+    if (window && options.screenshot.empty()) platform::RememberWindow(*settings, window->geometry());
+    settings->Save();
     Game::TavloPlatformSettings::Install(std::nullopt);
     platform::AnalyticsLog::SetCurrent(nullptr);
     platform::RemoteConfig::SetCurrent(nullptr);
     platform::SettingsStore::SetCurrent(nullptr);
     return exitCode;
+}
+
+int RunGame(const Options& options, RunTeardown teardown) {
+    GameRun run;
+    if (std::optional<int> failed = run.Start(options)) return *failed;
+    while (run.StepFrame()) {
+    }
+    return run.Finish(teardown);
 }
 
 }  // namespace bouncefold_app

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the game and every test, runs them all through ctest, then builds the unit tests
 # with AddressSanitizer + UndefinedBehaviorSanitizer and runs those too, and finally runs
-# every fuzz target (clang, libFuzzer) for 20 seconds from its seed corpus.
+# every fuzz target (clang, libFuzzer) for 20 seconds from its seed corpus, and last builds the
+# web version and plays it in headless Chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs="$(nproc)"
@@ -14,3 +15,5 @@ cmake --build build-asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs" -L unit
 BF_FUZZ_JOBS="$jobs" bash tools/run-fuzz.sh 20
+bash tools/build-web.sh
+bash tools/run-web-test.sh

@@ -12,6 +12,8 @@
 #include <string>
 #include <system_error>
 
+#include "platform/storage/browser_storage.h"
+
 namespace platform::storage_detail {
 
 FileDescriptor::~FileDescriptor() {
@@ -54,6 +56,7 @@ StorageStatus SyncFolder(const std::filesystem::path& folder) {
     // Some file systems do not sync folders and say so with EINVAL; their renames are as
     // durable as they get.
     if (::fsync(fd.get()) != 0 && errno != EINVAL) return SystemError("flush folder", folder, errno);
+    PersistBrowserStorage();
     return StorageStatus::Ok();
 }
 
