@@ -78,7 +78,8 @@ class Browser:
 
         # The pipe ends become the browser's fds 3 and 4 (kept open through the exec).
         self._process = subprocess.Popen(flags, pass_fds=(3, 4, to_browser_read, from_browser_write),
-                                         preexec_fn=pipes_as_3_and_4, stdout=subprocess.DEVNULL,
+                                         preexec_fn=pipes_as_3_and_4, start_new_session=True,
+                                         stdout=subprocess.DEVNULL,
                                          stderr=subprocess.DEVNULL)
         os.close(to_browser_read)
         os.close(from_browser_write)
@@ -143,6 +144,22 @@ class Browser:
     def evaluate(self, expression):
         result = self.call("Runtime.evaluate", session=True, expression=expression, returnByValue=True)
         return result.get("result", {}).get("value")
+
+    def cpu_seconds(self):
+        """CPU time used so far by the browser's processes (all in its own session), where /proc tells."""
+        ticks = os.sysconf("SC_CLK_TCK") if hasattr(os, "sysconf") else 100
+        total = 0
+        for name in os.listdir("/proc") if os.path.isdir("/proc") else []:
+            if not name.isdigit():
+                continue
+            try:
+                with open("/proc/%s/stat" % name) as stat:
+                    fields = stat.read().rsplit(")", 1)[1].split()
+            except OSError:
+                continue
+            if int(fields[3]) == self._process.pid:  # field 6 of stat: the session id
+                total += sum(int(n) for n in fields[11:15])  # utime, stime, cutime, cstime
+        return total / ticks
 
     def close(self):
         try:
@@ -307,6 +324,7 @@ def main():
         for line in first.lines + second.lines:
             if line.startswith("uncaught:"):
                 failures.append("the page threw: " + line)
+        print("browser_run: the browser used %.0f s of CPU time" % browser.cpu_seconds())
     finally:
         browser.close()
         server.shutdown()
