@@ -17,7 +17,6 @@
 // Screen "pixels" are SDL window coordinates, the unit mouse events come in.
 
 #include <cstdint>
-
 #include <optional>
 
 #include "platform/input/screen_view.h"
