@@ -17,6 +17,8 @@ namespace {
 
 // Effects live a second or so; a few balls each spawn a handful at a time.
 constexpr int kEffectPoolSize = 24;
+// Share of the way from the ball to the camera where a burst starts.
+constexpr float kBurstTowardsCamera = 0.12f;
 
 struct EffectLook {
     const char* name;
@@ -144,7 +146,10 @@ void RegisterParticleEffects() {
             if (endsItself) effect.AddComponent<EffectLifetime>();
             return effect;
         });
-        container->particleList.push_back({look.name, {name}, look.offset, false, 0.0f});
+        // Bursts start a little towards the camera, so that the ball they burst from (large
+        // late in a level) does not hide them.
+        const bool burst = look.kind == EffectLook::Burst;
+        container->particleList.push_back({look.name, {name}, look.offset, burst, burst ? kBurstTowardsCamera : 0.0f});
     }
     container->Refresh();
     ParticleContainer::SetCurrent(std::move(container));

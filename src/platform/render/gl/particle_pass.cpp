@@ -99,6 +99,10 @@ void ParticlePass::Draw(const FrameView& view, std::span<ParticleEmitter* const>
     for (const ParticleEmitter* emitter : emitters) {
         const ParticleEmitterSettings& settings = emitter->settings();
         if (ParticleFlash flash; emitter->CurrentFlash(flash)) {
+            // Drawn half its size nearer the camera: the surface it bursts from does not cut it.
+            const glm::vec3 toCamera = view.cameraPosition - flash.position;
+            const float distance = glm::length(toCamera);
+            if (distance > 1e-3f) flash.position += toCamera * (std::min(flash.size * 0.5f, distance * 0.5f) / distance);
             _instances.push_back(Instance{glm::vec4(flash.position, flash.size), flash.color, {kGlowShape, 1.0f}});
         }
         const auto particles = emitter->particles();
