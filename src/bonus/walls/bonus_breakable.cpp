@@ -58,8 +58,11 @@ void BonusBreakable::Touched(const platform::Contact& contact) {
 
 void BonusBreakable::PlayEffects(const EffectNameList& effects, bool tinted) {
     if (effects.empty()) return;
-    // The piece stays in its stage: the stage's effects are looked up once.
-    if (!_stageEffects) _stageEffects.Reset(BonusEffects::For(*this));
+    // The piece stays in its wall's stage: the wall looks the stage's effects up once for all.
+    if (!_stageEffects) {
+        BonusWallAlternative* wall = _bonusWallAlternative.get();
+        _stageEffects.Reset(wall ? wall->StageEffects() : BonusEffects::For(*this));
+    }
     if (BonusEffects* stageEffects = _stageEffects.get())
         stageEffects->Play(effects, transform().position(), tinted ? _breakColor : std::nullopt);
 }

@@ -31,6 +31,7 @@ void BonusWallBase::Initialize(BonusTypeBase& bonusType, platform::SplineCompute
     _bonusCubeList.clear();
     _removedCubeList.clear();
     _bonusType.Reset(&bonusType);
+    _stageEffects.Reset(nullptr);
     WallNumber = wallNumber;
     WallOrder = wallOrder;
     IsBonusWall = isBonus;
@@ -144,7 +145,7 @@ void BonusWallBase::RemoveCubeOnList(BonusCubeBase* cube) {
 
 void BonusWallBase::SuccessfulMigration() {
     if (const BonusTypeBase* rules = BonusType()) rules->PlaySound(BonusSound::BonusWall);
-    PlayStageEffects(*this, successParticleList);
+    PlayWallEffects(successParticleList);
     ReportPlayerHit(true);
 }
 
@@ -167,7 +168,17 @@ void BonusWallBase::ActivateWall() {
 }
 
 void BonusWallBase::PlayHighScoreParticle() {
-    PlayStageEffects(*this, highScoreParticleList);
+    PlayWallEffects(highScoreParticleList);
+}
+
+BonusEffects* BonusWallBase::StageEffects() {
+    if (!_stageEffects) _stageEffects.Reset(BonusEffects::For(*this));
+    return _stageEffects.get();
+}
+
+void BonusWallBase::PlayWallEffects(const EffectNameList& effects) {
+    if (effects.empty()) return;
+    if (BonusEffects* stageEffects = StageEffects()) stageEffects->Play(effects, transform().position());
 }
 
 void BonusWallBase::JobDone() {

@@ -78,6 +78,9 @@ public:
     const std::vector<platform::Ref<BonusCubeBase>>& Cubes() const { return _bonusCubeList; }
     // Pieces in the list that still exist.
     size_t LiveCubeCount() const;
+    // The effects of the stage the wall stands in (null outside a stage), looked up once: a
+    // wall and its pieces stay in their stage.
+    BonusEffects* StageEffects();
     // Distance along the stage path the wall was last placed at, world units.
     float PlacedDistance() const { return _placedDistance; }
     bool IsAwake() const { return _awake; }
@@ -137,9 +140,13 @@ protected:
     bool IsQueued(const BonusCubeBase* cube) const;
 
 private:
+    // Plays `effects` at the wall through its stage's effects.
+    void PlayWallEffects(const EffectNameList& effects);
+
     platform::Ref<platform::SplinePositioner> _splinePositioner;
     platform::Ref<BonusPlayerDetection> _playerDetector;
     platform::Ref<BonusTypeBase> _bonusType;
+    platform::Ref<BonusEffects> _stageEffects;
     std::vector<platform::Ref<BonusCubeBase>> _bonusCubeList;
     std::vector<platform::Ref<BonusCubeBase>> _removedCubeList;
     platform::ScopedSubscription _updateSubscription;

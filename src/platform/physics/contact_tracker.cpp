@@ -41,10 +41,13 @@ const ContactTracker::Entry* ContactTracker::Find(uint32_t a, uint32_t b) const 
 
 template <class Keep>
 void ContactTracker::KeepOnly(Keep&& keep) {
+    const size_t before = _entries.size();
     std::erase_if(_entries, [&](const Entry& e) { return !keep(e); });
     if (_slots.empty()) return;
     size_t slotCount = _slots.size();
     while (slotCount > 64 && _entries.size() * 8 < slotCount) slotCount /= 2;
+    // The same entries in the same slots: the index stands as it is.
+    if (_entries.size() == before && slotCount == _slots.size()) return;
     Reindex(slotCount);
 }
 

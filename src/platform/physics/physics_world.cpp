@@ -362,7 +362,7 @@ void PhysicsWorld::Impl::ForgetNonStatic(BodyRecord& body) {
 void PhysicsWorld::Impl::EndContacts(const std::function<bool(uint32_t)>& isGone) {
     trackedScratch.clear();
     tracker.EndContactsOf(isGone, trackedScratch);
-    EmitEvents(trackedScratch);
+    if (!trackedScratch.empty()) EmitEvents(trackedScratch);
 }
 
 void PhysicsWorld::Impl::PlaceObjects(BodyRecord& body, const btTransform& pose, bool teleport) {
@@ -480,9 +480,10 @@ BodyId PhysicsWorld::CreateBody(const BodyDesc& desc) {
 
 void PhysicsWorld::DestroyBody(BodyId id) {
     BodyRecord& body = _impl->Body(id);
+    // The body's own list names its colliders (a few), cheaper to search than the world's.
     _impl->EndContacts([&](uint32_t collider) {
-        auto found = _impl->colliders.find(collider);
-        return found != _impl->colliders.end() && found->second->body == &body;
+        return std::any_of(body.colliders.begin(), body.colliders.end(),
+                           [collider](const ColliderRecord* c) { return c->id.value == collider; });
     });
     _impl->Detach(body);
     _impl->ForgetNonStatic(body);
