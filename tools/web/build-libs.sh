@@ -12,6 +12,10 @@ prefix="$cache/prefix"
 # A change to this script or to the compiler rebuilds the libraries.
 key="$( (cat "$0"; em++ --version | head -1) | sha256sum | cut -c1-16)"
 if [ -f "$prefix/.built-$key" ]; then exit 0; fi
+# One build at a time per cache (clones on one machine share it).
+exec 9> "$cache/.lock"
+flock 9
+if [ -f "$prefix/.built-$key" ]; then exit 0; fi
 rm -rf "$prefix" "$cache/build" "$cache/src"
 mkdir -p "$prefix/include" "$prefix/lib" "$cache/build" "$cache/src"
 jobs="$(nproc)"
