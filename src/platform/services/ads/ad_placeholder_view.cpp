@@ -52,7 +52,7 @@ bool AdPlaceholderView::EnsureBuilt() {
     face.gameObject().AddComponent<ui::Button>().OnClick.Subscribe([this] {
         if (_onCardClicked) _onCardClicked();
     });
-    _title = &ui::AddText(Element(face.transform(), "Title", {0.5f, 1.0f}, {0, -220}, {780, 120}), "", 64, kInk, true);
+    _title = &ui::AddText(Element(face.transform(), "Title", {0.5f, 1.0f}, {0, -220}, {800, 120}), "", 46, kInk, true);
     _subtitle = &ui::AddText(Element(face.transform(), "Placement", {0.5f, 1.0f}, {0, -340}, {780, 80}), "", 44, kMuted);
     _countdown =
         &ui::AddText(Element(face.transform(), "Countdown", {0.5f, 0.5f}, {0, -120}, {600, 260}), "", 220, kInk, true);
