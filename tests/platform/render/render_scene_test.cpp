@@ -6,9 +6,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
+#include <string>
 
 #include "platform/render/camera.h"
 #include "platform/render/demo/render_demo_scene.h"
+#include "platform/render/gl/gl_program.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/mesh_shapes.h"
 #include "platform/render/particle_emitter.h"
@@ -91,6 +94,29 @@ protected:
     std::unique_ptr<Runtime> runtime;
     RenderSystem* renderer = nullptr;
 };
+
+// One shader source serves the desktop and the browser: the program builder puts the build's
+// #version line first, and a source that brings its own (which would break the other build)
+// is refused by name.
+TEST_F(RenderSceneTest, ShaderSourcesGetTheBuildsVersionLineAndMayNotBringTheirOwn) {
+    const std::string vertex = "void main() { gl_Position = vec4(0.0, 0.0, 0.0, 1.0); }\n";
+    const std::string fragment = "out vec4 outColor;\nvoid main() { outColor = vec4(1.0); }\n";
+    gl::Program plain;
+    ASSERT_NO_THROW(plain.Build("plain", vertex, fragment));
+    EXPECT_NE(plain.id(), 0u);
+    for (const bool inVertex : {true, false}) {
+        gl::Program versioned;
+        try {
+            versioned.Build("versioned", (inVertex ? "#version 330 core\n" : "") + vertex,
+                            (inVertex ? "" : "#version 330 core\n") + fragment);
+            ADD_FAILURE() << "a source with its own #version line was built";
+        } catch (const std::runtime_error& error) {
+            EXPECT_NE(std::string(error.what()).find("'versioned'"), std::string::npos) << error.what();
+            EXPECT_NE(std::string(error.what()).find("#version"), std::string::npos) << error.what();
+        }
+        EXPECT_EQ(versioned.id(), 0u);
+    }
+}
 
 TEST_F(RenderSceneTest, RedBoxInFrontOfTheCameraShowsInTheScreenshotCentre) {
     UseBlueSky();
