@@ -101,9 +101,14 @@ float LanePlanner::Plan(const LanePlanInput& input, const std::vector<TrackThing
     for (int lane = 0; lane < kLaneCount; ++lane) {
         _best[static_cast<size_t>((_slices - 1) * kLaneCount + lane)] = Cell(_slices - 1, lane) * weight;
     }
-    // Shifts are tried nearest first, and a lane stops looking once even the best cell of the
-    // next slice, less the cost of a longer move, falls below what it has: subtraction is
-    // monotonic, so the skipped cells could not have won.
+    // Shifts are tried nearest first, every lane at once (the lanes run side by side), and
+    // the search stops once even the best cell of the next slice, less the cost of a longer
+    // move, falls below what the worst-off lane has: subtraction is monotonic, so the skipped
+    // cells could not have won, and a cell that cannot win leaves a lane's maximum as it is.
+    // The next slice's values sit between borders of -inf, so a move off the road never wins.
+    constexpr int kBorder = kLaneCount - 1;
+    std::array<float, kLaneCount + 2 * kBorder> padded;
+    padded.fill(-std::numeric_limits<float>::infinity());
     std::array<float, kLaneCount> next;
     std::array<float, kLaneCount + 1> moveCosts;
     for (int shift = 0; shift <= shiftLimit; ++shift) {
@@ -112,16 +117,20 @@ float LanePlanner::Plan(const LanePlanInput& input, const std::vector<TrackThing
     for (int slice = _slices - 2; slice >= 0; --slice) {
         weight /= kSliceWeight;
         const float* later = &_best[static_cast<size_t>((slice + 1) * kLaneCount)];
+        std::copy(later, later + kLaneCount, padded.begin() + kBorder);
+        std::copy(later, later + kLaneCount, next.begin());
         const float laterBest = *std::max_element(later, later + kLaneCount);
-        for (int lane = 0; lane < kLaneCount; ++lane) {
-            float best = later[lane];
-            for (int shift = 1; shift <= shiftLimit; ++shift) {
-                const float moveCost = moveCosts[static_cast<size_t>(shift)];
-                if (laterBest - moveCost < best) break;
-                if (lane - shift >= 0) best = std::max(best, later[lane - shift] - moveCost);
-                if (lane + shift < kLaneCount) best = std::max(best, later[lane + shift] - moveCost);
+        float lowest = *std::min_element(next.begin(), next.end());
+        for (int shift = 1; shift <= shiftLimit; ++shift) {
+            const float moveCost = moveCosts[static_cast<size_t>(shift)];
+            if (laterBest - moveCost < lowest) break;
+            const float* toLeft = padded.data() + kBorder - shift;
+            const float* toRight = padded.data() + kBorder + shift;
+            for (int lane = 0; lane < kLaneCount; ++lane) {
+                next[static_cast<size_t>(lane)] =
+                    std::max(next[static_cast<size_t>(lane)], std::max(toLeft[lane], toRight[lane]) - moveCost);
             }
-            next[static_cast<size_t>(lane)] = best;
+            lowest = *std::min_element(next.begin(), next.end());
         }
         float* cells = &_best[static_cast<size_t>(slice * kLaneCount)];
         for (int lane = 0; lane < kLaneCount; ++lane) {
