@@ -37,7 +37,7 @@ public:
     ~Component() override = default;
 
     GameObject& gameObject() const { return *_gameObject; }
-    Transform& transform() const;
+    Transform& transform() const { return *_transform; }
     bool enabled() const { return _enabled; }
     void SetEnabled(bool enabled);
     bool isActiveAndEnabled() const;
@@ -81,6 +81,7 @@ private:
     enum : unsigned char { kIdleFixedUpdate = 1, kIdleUpdate = 2, kIdleLateUpdate = 4, kStartPhase = 8 };
 
     GameObject* _gameObject = nullptr;
+    Transform* _transform = nullptr;  // its object's, set with _gameObject (looked up every frame)
     uint64_t _joinOrder = 0;  // 0 until the scene joined it; then its place in callback order
     unsigned char _idleCallbacks = 0;
     unsigned char _listedIn = 0;

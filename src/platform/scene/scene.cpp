@@ -457,6 +457,7 @@ void GameObject::SetActive(bool active) {
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& ref = *component;
     ref._gameObject = this;
+    ref._transform = &_transform;
     _components.push_back(std::move(component));
     ForgetComponentLookups();
     _scene->OnComponentAttached(*this, ref);
@@ -465,8 +466,6 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
 bool GameObject::IsComponentDestroyPending(const Component& c) { return c._destroyPending; }
 
 // --- Component ---------------------------------------------------------------------------
-
-Transform& Component::transform() const { return _gameObject->transform(); }
 
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;

@@ -72,8 +72,7 @@ void Transform::MarkWorldStale() {
     for (Transform* child : _children) child->MarkWorldStale();
 }
 
-void Transform::RefreshWorld() const {
-    if (!_worldStale) return;
+void Transform::RecomputeWorld() const {
     // translate * rotate * scale, composed without the two matrix products.
     glm::mat4 local = glm::mat4_cast(_localRotation);
     local[0] *= _localScale.x;

@@ -100,7 +100,12 @@ private:
     // transform are all stale, so the walk stops at one that already is. A watched transform
     // that turns stale enters its change list.
     void MarkWorldStale();
-    void RefreshWorld() const;
+    // Brings the remembered world pose up to date; the check is inline, as it runs on every
+    // look at a world value.
+    void RefreshWorld() const {
+        if (_worldStale) RecomputeWorld();
+    }
+    void RecomputeWorld() const;
 
     GameObject* _owner;
     Transform* _parent = nullptr;

@@ -32,17 +32,7 @@ void SplineComputer::SetSampleSpacing(float worldUnits) {
     _pointsChanged = true;
 }
 
-const SplinePath& SplineComputer::path() const {
-    RebuildIfStale();
-    return _worldPath;
-}
-
-uint64_t SplineComputer::version() const {
-    RebuildIfStale();
-    return _version;
-}
-
-void SplineComputer::RebuildIfStale() const {
+void SplineComputer::Rebuild() const {
     const Transform& holder = transform();
     const uint64_t holderVersion = holder.worldVersion();
     if (!_pointsChanged && holderVersion == _builtWithHolderVersion) return;

@@ -16,6 +16,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/scene/component.h"
+#include "platform/scene/transform.h"
 #include "platform/spline/spline_path.h"
 
 namespace platform {
@@ -33,13 +34,24 @@ public:
 
     // The path in world space, up to date with the points and the holder's transform. The
     // reference stays valid while this component lives; its content changes on a rebuild.
-    const SplinePath& path() const;
+    const SplinePath& path() const {
+        RebuildIfStale();
+        return _worldPath;
+    }
     // A number that changes whenever path() is rebuilt (unique across all paths), so users
     // of the path can tell that its geometry changed.
-    uint64_t version() const;
+    uint64_t version() const {
+        RebuildIfStale();
+        return _version;
+    }
 
 private:
-    void RebuildIfStale() const;
+    // Inline, as every look at the path makes it: the points and the holder unchanged.
+    void RebuildIfStale() const {
+        if (!_pointsChanged && transform().worldVersion() == _builtWithHolderVersion) return;
+        Rebuild();
+    }
+    void Rebuild() const;
 
     std::vector<SplineControlPoint> _localPoints;
     float _sampleSpacing = SplinePath::kDefaultSampleSpacing;
