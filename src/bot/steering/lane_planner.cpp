@@ -14,6 +14,22 @@ int SliceNearest(float distance) {
     return static_cast<int>(std::lround(distance / LanePlanner::kSliceLength)) - 1;
 }
 
+// The smallest (`Pick` = std::min) or largest (std::max) value of a row of lanes, taken four
+// lanes side by side; only ever compared, so the order of the picks does not matter.
+template <const float& (*Pick)(const float&, const float&)>
+float RowExtreme(const float* row) {
+    constexpr int kWide = 4;
+    static_assert(LanePlanner::kLaneCount >= kWide);
+    std::array<float, kWide> picks;
+    for (int k = 0; k < kWide; ++k) picks[static_cast<size_t>(k)] = row[k];
+    int lane = kWide;
+    for (; lane + kWide <= LanePlanner::kLaneCount; lane += kWide) {
+        for (int k = 0; k < kWide; ++k) picks[static_cast<size_t>(k)] = Pick(picks[static_cast<size_t>(k)], row[lane + k]);
+    }
+    for (; lane < LanePlanner::kLaneCount; ++lane) picks[0] = Pick(picks[0], row[lane]);
+    return Pick(Pick(picks[0], picks[1]), Pick(picks[2], picks[3]));
+}
+
 }  // namespace
 
 void LanePlanner::AddThing(const TrackThing& thing, float ballRadius) {
@@ -119,8 +135,8 @@ float LanePlanner::Plan(const LanePlanInput& input, const std::vector<TrackThing
         const float* later = &_best[static_cast<size_t>((slice + 1) * kLaneCount)];
         std::copy(later, later + kLaneCount, padded.begin() + kBorder);
         std::copy(later, later + kLaneCount, next.begin());
-        const float laterBest = *std::max_element(later, later + kLaneCount);
-        float lowest = *std::min_element(next.begin(), next.end());
+        const float laterBest = RowExtreme<std::max<float>>(later);
+        float lowest = RowExtreme<std::min<float>>(later);
         for (int shift = 1; shift <= shiftLimit; ++shift) {
             const float moveCost = moveCosts[static_cast<size_t>(shift)];
             if (laterBest - moveCost < lowest) break;
@@ -130,7 +146,7 @@ float LanePlanner::Plan(const LanePlanInput& input, const std::vector<TrackThing
                 next[static_cast<size_t>(lane)] =
                     std::max(next[static_cast<size_t>(lane)], std::max(toLeft[lane], toRight[lane]) - moveCost);
             }
-            lowest = *std::min_element(next.begin(), next.end());
+            lowest = RowExtreme<std::min<float>>(next.data());
         }
         float* cells = &_best[static_cast<size_t>(slice * kLaneCount)];
         for (int lane = 0; lane < kLaneCount; ++lane) {
