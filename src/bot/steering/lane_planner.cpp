@@ -14,20 +14,28 @@ int SliceNearest(float distance) {
     return static_cast<int>(std::lround(distance / LanePlanner::kSliceLength)) - 1;
 }
 
-// The smallest (`Pick` = std::min) or largest (std::max) value of a row of lanes, taken four
-// lanes side by side; only ever compared, so the order of the picks does not matter.
-template <const float& (*Pick)(const float&, const float&)>
-float RowExtreme(const float* row) {
+// The smallest (`pick` keeps the lesser of two) or largest value of a row of lanes, taken
+// four lanes side by side; only ever compared, so the order of the picks does not matter.
+template <class Pick>
+float RowExtreme(const float* row, Pick pick) {
     constexpr int kWide = 4;
     static_assert(LanePlanner::kLaneCount >= kWide);
     std::array<float, kWide> picks;
     for (int k = 0; k < kWide; ++k) picks[static_cast<size_t>(k)] = row[k];
     int lane = kWide;
     for (; lane + kWide <= LanePlanner::kLaneCount; lane += kWide) {
-        for (int k = 0; k < kWide; ++k) picks[static_cast<size_t>(k)] = Pick(picks[static_cast<size_t>(k)], row[lane + k]);
+        for (int k = 0; k < kWide; ++k) picks[static_cast<size_t>(k)] = pick(picks[static_cast<size_t>(k)], row[lane + k]);
     }
-    for (; lane < LanePlanner::kLaneCount; ++lane) picks[0] = Pick(picks[0], row[lane]);
-    return Pick(Pick(picks[0], picks[1]), Pick(picks[2], picks[3]));
+    for (; lane < LanePlanner::kLaneCount; ++lane) picks[0] = pick(picks[0], row[lane]);
+    return pick(pick(picks[0], picks[1]), pick(picks[2], picks[3]));
+}
+
+float RowMin(const float* row) {
+    return RowExtreme(row, [](float a, float b) { return std::min(a, b); });
+}
+
+float RowMax(const float* row) {
+    return RowExtreme(row, [](float a, float b) { return std::max(a, b); });
 }
 
 }  // namespace
@@ -135,8 +143,8 @@ float LanePlanner::Plan(const LanePlanInput& input, const std::vector<TrackThing
         const float* later = &_best[static_cast<size_t>((slice + 1) * kLaneCount)];
         std::copy(later, later + kLaneCount, padded.begin() + kBorder);
         std::copy(later, later + kLaneCount, next.begin());
-        const float laterBest = RowExtreme<std::max<float>>(later);
-        float lowest = RowExtreme<std::min<float>>(later);
+        const float laterBest = RowMax(later);
+        float lowest = RowMin(later);
         for (int shift = 1; shift <= shiftLimit; ++shift) {
             const float moveCost = moveCosts[static_cast<size_t>(shift)];
             if (laterBest - moveCost < lowest) break;
@@ -146,7 +154,7 @@ float LanePlanner::Plan(const LanePlanInput& input, const std::vector<TrackThing
                 next[static_cast<size_t>(lane)] =
                     std::max(next[static_cast<size_t>(lane)], std::max(toLeft[lane], toRight[lane]) - moveCost);
             }
-            lowest = RowExtreme<std::min<float>>(next.data());
+            lowest = RowMin(next.data());
         }
         float* cells = &_best[static_cast<size_t>(slice * kLaneCount)];
         for (int lane = 0; lane < kLaneCount; ++lane) {
