@@ -92,6 +92,9 @@ void OrderedBroadphase::FlushPending() {
     NewPairCollector collector;
     collector.broadphase = this;
     for (btDbvtProxy* proxy : batch) {
+        // Each pair in the cache came with at least one offer counted, and this count only
+        // grows until the next collide, so from here on it bounds the clean-up as before.
+        if (_pairless && m_newpairs >= m_paircache->getNumOverlappingPairs() && _pairless(proxy)) continue;
         collector.proxy = proxy;
         const btDbvtVolume bounds = btDbvtVolume::FromMM(proxy->m_aabbMin, proxy->m_aabbMax);
         m_sets[0].collideTV(m_sets[0].m_root, bounds, collector);

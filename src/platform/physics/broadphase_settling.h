@@ -18,6 +18,12 @@
 // tree in the same scattered way when the batch is large (and rebuilds the tree of new and
 // moving objects from those that stay). The objects, their pairs and every answer are the same;
 // only the shape of the trees differs.
+//
+// Objects the pair cache's filter never pairs with anything (see SetPairless, a level's
+// pickup triggers) skip the pair search when they enter the tree: it would only offer the
+// filter pairs it turns down. The library counts offered pairs to bound its next clean-up of
+// stale pairs; the search is skipped only once that count covers every pair in the cache, so
+// the clean-up checks the same pairs either way.
 
 #include <cstddef>
 #include <vector>
@@ -46,11 +52,17 @@ public:
     // Call before each step (see above).
     void SettleRestingObjects();
 
+    // `pairless(proxy)` answers, when the proxy enters the tree, whether the pair cache's filter
+    // turns down every pair with it. Without a test every new object searches its pairs.
+    using PairlessTest = bool (*)(const btBroadphaseProxy* proxy);
+    void SetPairless(PairlessTest pairless) { _pairless = pairless; }
+
 private:
     // Puts the queued objects into the tree of new objects and records their pairs.
     void FlushPending();
 
     std::vector<btDbvtProxy*> _pending;
+    PairlessTest _pairless = nullptr;
 };
 
 }  // namespace platform::physics_detail

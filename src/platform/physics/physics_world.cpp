@@ -82,6 +82,13 @@ public:
         return _impl.LinksInteract(*a, *b);
     }
 
+    // True when needBroadphaseCollision turns down every pair with `proxy`.
+    static bool PairsWithNothing(const btBroadphaseProxy* proxy) {
+        const ObjectLink* link =
+            PhysicsWorld::Impl::LinkOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        return !link || PhysicsWorld::Impl::IsTriggerLink(*link);
+    }
+
 private:
     const PhysicsWorld::Impl& _impl;
 };
@@ -143,6 +150,7 @@ PhysicsWorld::Impl::Impl(const PhysicsWorldSettings& s) : settings(s) {
                                                               solver.get(), configuration.get());
     filter = std::make_unique<LinkFilter>(*this);
     broadphase->getOverlappingPairCache()->setOverlapFilterCallback(filter.get());
+    broadphase->SetPairless(&LinkFilter::PairsWithNothing);
     world->setGravity(ToBt(settings.gravity));
     // Sleeping and static objects keep their bounds; the world refreshes what it moves.
     world->setForceUpdateAllAabbs(false);
