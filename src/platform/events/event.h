@@ -69,48 +69,54 @@ public:
 
     SubscriptionId Subscribe(Handler handler) {
         SubscriptionId id = ++_nextId;
-        if (!_slots) _slots = std::make_unique<std::vector<std::unique_ptr<Slot>>>();
-        _slots->push_back(std::make_unique<Slot>(Slot{id, std::move(handler), true}));
+        if (!_block) {
+            // The first subscription makes the block and takes its slot there: one allocation
+            // for an event with a single handler (a pickup's events), guard token included.
+            _block = std::make_shared<Block>();
+            _block->self = this;
+            _block->first = Slot{id, std::move(handler), true};
+            _block->firstHeld = true;
+            return id;
+        }
+        _block->more.push_back(std::make_unique<Slot>(Slot{id, std::move(handler), true}));
         return id;
     }
     // Subscribes and returns a guard that unsubscribes on destruction.
     [[nodiscard]] ScopedSubscription SubscribeScoped(Handler handler) {
-        if (!_self) _self = std::make_shared<detail::EventBase*>(this);
-        return ScopedSubscription(_self, Subscribe(std::move(handler)));
+        const SubscriptionId id = Subscribe(std::move(handler));
+        return ScopedSubscription(std::shared_ptr<detail::EventBase*>(_block, &_block->self), id);
     }
     void Unsubscribe(SubscriptionId id) { UnsubscribeId(id); }
     void UnsubscribeId(SubscriptionId id) override {
-        if (!_slots) return;
-        // Slots stay in id order (ids grow; dropping dead slots keeps the order).
-        std::vector<std::unique_ptr<Slot>>& slots = *_slots;
-        const auto at = std::lower_bound(slots.begin(), slots.end(), id,
-                                         [](const std::unique_ptr<Slot>& s, SubscriptionId wanted) { return s->id < wanted; });
-        if (at == slots.end() || (*at)->id != id || !(*at)->live) return;
-        (*at)->live = false;
+        Slot* slot = Find(id);
+        if (!slot || !slot->live) return;
+        slot->live = false;
         ++_deadCount;
         if (_raiseDepth > 0) return;  // the raise drops it when it ends
         // The handler (and what it holds) goes now; its slot goes with the others once the dead
         // are half the list, so that many handlers leaving one after another (each pickup of a
         // big level) cost linear time, not quadratic. It dies last: its captures may unsubscribe.
         Handler dropped;
-        std::swap(dropped, (*at)->handler);
-        if (_deadCount * 2 > slots.size()) Compact();
+        std::swap(dropped, slot->handler);
+        if (_deadCount * 2 > SlotCount()) Compact();
     }
     void Clear() {
-        if (!_slots) return;
-        for (auto& slot : *_slots) slot->live = false;
-        _deadCount = _slots->size();
+        if (!_block) return;
+        _block->first.live = false;
+        for (auto& slot : _block->more) slot->live = false;
+        _deadCount = SlotCount();
         if (_raiseDepth == 0) Compact();
     }
     size_t HandlerCount() const {
         size_t n = 0;
-        if (!_slots) return n;
-        for (const auto& slot : *_slots) n += slot->live ? 1 : 0;
+        if (!_block) return n;
+        n += _block->first.live ? 1 : 0;
+        for (const auto& slot : _block->more) n += slot->live ? 1 : 0;
         return n;
     }
 
     void Raise(Args... args) {
-        if (!_slots) return;
+        if (!_block) return;
         ++_raiseDepth;
         struct DepthGuard {
             Event* e;
@@ -118,10 +124,11 @@ public:
                 if (--e->_raiseDepth == 0) e->Compact();
             }
         } guard{this};
-        std::vector<std::unique_ptr<Slot>>& slots = *_slots;  // kept until the event dies
-        const size_t count = slots.size();
+        Block& block = *_block;  // kept until the event dies
+        const size_t count = block.more.size();
+        if (block.first.live) block.first.handler(args...);
         for (size_t i = 0; i < count; ++i) {
-            Slot& slot = *slots[i];  // stays in place when the list grows during the call
+            Slot& slot = *block.more[i];  // stays in place when the list grows during the call
             if (!slot.live) continue;
             slot.handler(args...);
         }
@@ -129,28 +136,49 @@ public:
 
 private:
     struct Slot {
-        SubscriptionId id;
+        SubscriptionId id = 0;
         Handler handler;
-        bool live;
+        bool live = false;
     };
+    // Made by the first subscription and kept until the event dies. `first` holds that
+    // subscription (the lowest id) until it is dropped; the later ones follow in `more`, in
+    // id order, each slot on its own so that a handler running while the list grows stays
+    // where it is. `self` is what subscription guards watch.
+    struct Block {
+        detail::EventBase* self = nullptr;
+        Slot first;
+        bool firstHeld = false;
+        std::vector<std::unique_ptr<Slot>> more;
+    };
+    size_t SlotCount() const { return _block ? (_block->firstHeld ? 1 : 0) + _block->more.size() : 0; }
+    Slot* Find(SubscriptionId id) {
+        if (!_block) return nullptr;
+        if (_block->firstHeld && _block->first.id == id) return &_block->first;
+        std::vector<std::unique_ptr<Slot>>& more = _block->more;
+        const auto at = std::lower_bound(more.begin(), more.end(), id,
+                                         [](const std::unique_ptr<Slot>& s, SubscriptionId wanted) { return s->id < wanted; });
+        return at != more.end() && (*at)->id == id ? at->get() : nullptr;
+    }
     void Compact() {
-        if (!_slots || _deadCount == 0) return;
+        if (!_block || _deadCount == 0) return;
         _deadCount = 0;
         // Moved out first: a dying handler's captures may unsubscribe from this event.
+        Handler deadFirst;
+        if (_block->firstHeld && !_block->first.live) {
+            std::swap(deadFirst, _block->first.handler);
+            _block->firstHeld = false;
+        }
         std::vector<std::unique_ptr<Slot>> dead;
-        for (auto& slot : *_slots) {
+        for (auto& slot : _block->more) {
             if (!slot->live) dead.push_back(std::move(slot));
         }
-        std::erase_if(*_slots, [](const std::unique_ptr<Slot>& s) { return !s; });
+        std::erase_if(_block->more, [](const std::unique_ptr<Slot>& s) { return !s; });
     }
 
-    // Made by the first subscription; each slot on its own, so that a handler running while
-    // the list grows stays where it is.
-    std::unique_ptr<std::vector<std::unique_ptr<Slot>>> _slots;
+    std::shared_ptr<Block> _block;
     SubscriptionId _nextId = 0;
     size_t _deadCount = 0;  // slots marked dead and not yet dropped
     int _raiseDepth = 0;
-    std::shared_ptr<detail::EventBase*> _self;
 };
 
 }  // namespace platform
