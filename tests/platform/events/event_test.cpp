@@ -80,4 +80,25 @@ TEST(Event, HandlersLeavingOneByOneKeepTheRestInOrderAndLetGoOfWhatTheyHold) {
     EXPECT_EQ(held.use_count(), 2);
 }
 
+TEST(Event, ClearDuringRaiseStopsTheRestAndLetsGoOfTheHandlersAfterIt) {
+    // The first handler clears the event in the middle of a raise: the second does not run,
+    // both let go of their captures once the raise ends, and a later subscription runs alone.
+    platform::Event<> event;
+    std::vector<std::string> calls;
+    auto held = std::make_shared<int>(0);
+    event.Subscribe([&calls, &event, held] {
+        calls.push_back("first");
+        event.Clear();
+    });
+    event.Subscribe([&calls, held] { calls.push_back("second"); });
+    EXPECT_EQ(held.use_count(), 3);
+    event.Raise();
+    EXPECT_EQ(calls, (std::vector<std::string>{"first"}));
+    EXPECT_EQ(held.use_count(), 1);
+    EXPECT_EQ(event.HandlerCount(), 0u);
+    event.Subscribe([&calls] { calls.push_back("later"); });
+    event.Raise();
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "later"}));
+}
+
 }  // namespace
