@@ -48,8 +48,7 @@ PlayerManager::PlayerManager() : _speedChanges(std::make_unique<PlayerSpeedChang
 
 PlayerManager::~PlayerManager() = default;
 
-PlayerManager* PlayerManager::Instance() {
-    if (PlayerManager* instance = _instance.get()) return instance;
+PlayerManager* PlayerManager::FindInstance() {
     platform::Scene* scene = platform::Scene::Current();
     return scene ? scene->FindFirst<PlayerManager>() : nullptr;
 }

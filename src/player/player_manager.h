@@ -101,7 +101,10 @@ public:
 
     // --- run-time state ----------------------------------------------------------------
     // The static instance (set by Init); searched in the scene while there is none.
-    static PlayerManager* Instance();
+    static PlayerManager* Instance() {
+        if (PlayerManager* instance = _instance.get()) return instance;
+        return FindInstance();
+    }
 
     platform::SplineFollower* Follower() const { return _ball.Follower(); }
     void SetFollower(platform::SplineFollower* follower) { _ball.SetFollower(follower); }
@@ -273,6 +276,7 @@ private:
     platform::ScopedSubscription _crashCompleteSubscription;
     platform::ScopedSubscription _physicModeSubscription;
 
+    static PlayerManager* FindInstance();  // the scene's first, when none registered itself
     static platform::Ref<PlayerManager> _instance;
 };
 

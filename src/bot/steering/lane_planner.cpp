@@ -17,7 +17,7 @@ int SliceNearest(float distance) {
 // The smallest (`pick` keeps the lesser of two) or largest value of a row of lanes, taken
 // four lanes side by side; only ever compared, so the order of the picks does not matter.
 template <class Pick>
-float RowExtreme(const float* row, Pick pick) {
+[[gnu::always_inline]] inline float RowExtreme(const float* row, Pick pick) {
     constexpr int kWide = 4;
     static_assert(LanePlanner::kLaneCount >= kWide);
     std::array<float, kWide> picks;
@@ -30,11 +30,11 @@ float RowExtreme(const float* row, Pick pick) {
     return pick(pick(picks[0], picks[1]), pick(picks[2], picks[3]));
 }
 
-float RowMin(const float* row) {
+[[gnu::always_inline]] inline float RowMin(const float* row) {
     return RowExtreme(row, [](float a, float b) { return std::min(a, b); });
 }
 
-float RowMax(const float* row) {
+[[gnu::always_inline]] inline float RowMax(const float* row) {
     return RowExtreme(row, [](float a, float b) { return std::max(a, b); });
 }
 

@@ -27,19 +27,6 @@ bool SplineAttachment::SetSpline(SplineComputer* spline) {
     return true;
 }
 
-double SplineAttachment::DistanceOn(const SplinePath& path) const {
-    const double length = path.length();
-    if (_placeMode == SplinePlaceMode::Fraction) return std::clamp(_placeValue, 0.0, 1.0) * length;
-    return std::clamp(_placeValue, 0.0, length);
-}
-
-SplineLocation SplineAttachment::location() const {
-    SplineComputer* spline = _spline.get();
-    if (!spline) return {nullptr, _placeMode == SplinePlaceMode::Fraction ? _placeValue : 0.0};
-    const SplinePath& path = spline->path();
-    return {spline, path.length() > 0.0f ? DistanceOn(path) / path.length() : 0.0};
-}
-
 float SplineAttachment::distance() const {
     const SplineComputer* spline = _spline.get();
     return spline ? static_cast<float>(DistanceOn(spline->path())) : 0.0f;

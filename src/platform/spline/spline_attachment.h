@@ -20,6 +20,7 @@
 // A path whose holder is this object or one of its descendants is refused (placing the
 // object would move the path under it).
 
+#include <algorithm>
 #include <cstdint>
 
 #include <glm/glm.hpp>
@@ -51,7 +52,12 @@ public:
     double percent() const { return location().percent; }
     float distance() const;
     // spline() and percent() together, for callers that read both every frame.
-    SplineLocation location() const;
+    SplineLocation location() const {
+        SplineComputer* spline = _spline.get();
+        if (!spline) return {nullptr, _placeMode == SplinePlaceMode::Fraction ? _placeValue : 0.0};
+        const SplinePath& path = spline->path();
+        return {spline, path.length() > 0.0f ? DistanceOn(path) / path.length() : 0.0};
+    }
     void SetPercent(double fraction);
     void SetDistance(float distanceFromStart);
     SplinePlaceMode placeMode() const { return _placeMode; }
@@ -79,7 +85,11 @@ public:
 protected:
     SplineAttachment() = default;
     // The place in world units from the start, clamped to `path`.
-    double DistanceOn(const SplinePath& path) const;
+    double DistanceOn(const SplinePath& path) const {
+        const double length = path.length();
+        if (_placeMode == SplinePlaceMode::Fraction) return std::clamp(_placeValue, 0.0, 1.0) * length;
+        return std::clamp(_placeValue, 0.0, length);
+    }
     // Stores `distanceFromStart` (already clamped) in the current place mode and places.
     void MoveTo(const SplinePath& path, double distanceFromStart);
     // Called after the path was changed by SetSpline.
