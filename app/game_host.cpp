@@ -381,7 +381,7 @@ int GameRun::State::Finish(RunTeardown teardown) {
             // Everything with an effect outside the process (saves, the report, the studio's
             // requests) is done: the scene is not freed object by object (a crowded level has
             // hundreds of thousands of them, and freeing them cost a sixth of such a run).
-            static platform::Runtime* leftToTheSystem = nullptr;
+            [[maybe_unused]] static platform::Runtime* leftToTheSystem = nullptr;
             leftToTheSystem = this->runtime.release();
         }
         this->runtime.reset();

@@ -39,5 +39,6 @@ bf_web_library(CURL::libcurl)
 bf_web_library(Threads::Threads)
 
 # Coroutines resume each other by tail calls (symmetric transfer); the game throws and catches.
-add_compile_options(-fexceptions -mtail-call)
+# libc++ 13 has the coroutine types only in <experimental/coroutine>, which clang 14 warns about.
+add_compile_options(-fexceptions -mtail-call -Wno-deprecated-experimental-coroutine)
 add_link_options(-fexceptions -mtail-call)

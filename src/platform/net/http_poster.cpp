@@ -7,7 +7,6 @@
 #include <curl/curl.h>
 
 #include "platform/core/log.h"
-#include "platform/net/endpoint.h"
 
 namespace platform::net {
 namespace {
@@ -48,22 +47,6 @@ HttpPoster::~HttpPoster() {
     _running.clear();
     if (multi) curl_multi_cleanup(multi);
 }
-
-bool HttpPoster::Post(HttpPostRequest request) {
-    if (!CheckEndpoint(request.url).ok) {
-        ++_stats.refused;
-        return false;
-    }
-    if (_waiting.size() >= _options.maxWaiting) {
-        _waiting.pop_front();
-        ++_stats.dropped;
-    }
-    _waiting.push_back(std::move(request));
-    ++_stats.queued;
-    return true;
-}
-
-size_t HttpPoster::inFlight() const { return _running.size(); }
 
 void HttpPoster::StartWaiting() {
     auto* multi = static_cast<CURLM*>(_multi);

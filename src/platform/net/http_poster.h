@@ -73,7 +73,7 @@ private:
     void CollectFinished();
 
     HttpPostOptions _options;
-    void* _multi = nullptr;  // CURLM*
+    [[maybe_unused]] void* _multi = nullptr;  // CURLM* (libcurl only; the browser has none)
     std::deque<HttpPostRequest> _waiting;
     std::vector<std::unique_ptr<Transfer>> _running;
     HttpPostStats _stats;

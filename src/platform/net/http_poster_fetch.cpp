@@ -10,7 +10,6 @@
 #include <string>
 
 #include "platform/core/log.h"
-#include "platform/net/endpoint.h"
 #include "platform/net/http_poster.h"
 
 namespace platform::net {
@@ -69,22 +68,6 @@ HttpPoster::~HttpPoster() {
     _stats.dropped += _waiting.size();
     _running.clear();
 }
-
-bool HttpPoster::Post(HttpPostRequest request) {
-    if (!CheckEndpoint(request.url).ok) {
-        ++_stats.refused;
-        return false;
-    }
-    if (_waiting.size() >= _options.maxWaiting) {
-        _waiting.pop_front();
-        ++_stats.dropped;
-    }
-    _waiting.push_back(std::move(request));
-    ++_stats.queued;
-    return true;
-}
-
-size_t HttpPoster::inFlight() const { return _running.size(); }
 
 void HttpPoster::StartWaiting() {
     while (!_waiting.empty() && _running.size() < _options.maxInFlight) {
