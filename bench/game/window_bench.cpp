@@ -7,6 +7,9 @@
 //                                 presented (GPU finished). Counters split it into phases;
 //                                 "warm": the game's content was registered by an earlier
 //                                 iteration and the driver's shader cache is filled.
+//   BM_ProcessStartToFirstWindowedFrame  the same in a fresh process each time (the driver's
+//                                 shader cache on disk filled by earlier runs), from fork to
+//                                 the frame presented: bench_first_frame_probe as a child.
 //   BM_WindowedGameFrames         frames per second of Level 1 played by the bot at 540x960:
 //                                 update, draw, present, GPU finished (the shadows, shading,
 //                                 labels, particles and interface of a real level).
@@ -17,7 +20,9 @@
 #include <cstdlib>
 #include <memory>
 
+#include "game/child_process.h"
 #include "game/headless_game.h"
+#include "game/windowed_game.h"
 #include "platform/render/render_system.h"
 #include "platform/runtime/runtime.h"
 #include "platform/ui/ui_system.h"
@@ -25,6 +30,7 @@
 
 namespace {
 
+using bench_game::AddRenderer;
 using bench_game::HeadlessGame;
 using Clock = std::chrono::steady_clock;
 
@@ -33,23 +39,9 @@ double SecondsSince(Clock::time_point begin) {
 }
 
 std::unique_ptr<platform::Window> OpenWindow(benchmark::State& state) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    platform::WindowOptions options;
-    options.size = {540, 960};
-    options.hidden = true;
-    options.vsync = false;
-    platform::WindowOpenResult opened = platform::Window::TryOpen(options);
+    platform::WindowOpenResult opened = bench_game::OpenBenchWindow();
     if (!opened) state.SkipWithError(("no GL context: " + opened.error).c_str());
     return std::move(opened.window);
-}
-
-platform::RenderSystem& AddRenderer(HeadlessGame& game, platform::Window& window) {
-    auto& renderer = game.runtime().AddSystem<platform::RenderSystem>(window, platform::RenderSystemOptions{});
-    if (auto* ui = platform::ui::UiSystem::Current()) {
-        ui->SetScreenSize(glm::vec2(window.size()));
-        renderer.SetUiDrawList(&ui->drawList());
-    }
-    return renderer;
 }
 
 void BM_WindowedStartToFirstFrame(benchmark::State& state) {
@@ -89,6 +81,22 @@ void BM_WindowedStartToFirstFrame(benchmark::State& state) {
     state.counters["software"] = software ? 1 : 0;
 }
 BENCHMARK(BM_WindowedStartToFirstFrame)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ProcessStartToFirstWindowedFrame(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    double cpuSeconds = 0;
+    for (auto _ : state) {
+        const bench_game::ChildRun run = bench_game::RunChildProcess({BF_FIRST_FRAME_PROBE_PATH});
+        if (!run.started || run.exitCode != 0) {
+            state.SkipWithError(run.error.empty() ? "the probe presented no frame" : run.error.c_str());
+            return;
+        }
+        state.SetIterationTime(run.wallSeconds);
+        cpuSeconds += run.cpuSeconds;
+    }
+    state.counters["cpu_ms"] = cpuSeconds / static_cast<double>(state.iterations()) * 1e3;
+}
+BENCHMARK(BM_ProcessStartToFirstWindowedFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void BM_WindowedGameFrames(benchmark::State& state) {
     std::unique_ptr<platform::Window> window = OpenWindow(state);

@@ -11,6 +11,7 @@
 // Atlas image rows run top to bottom (row 0 is the top); glyph geometry is in pixels of the
 // atlas size with y up, relative to the pen position on the baseline.
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -58,6 +59,11 @@ public:
     uint64_t contentVersion() const { return _contentVersion; }
     // Changes when the atlas is cleared.
     uint64_t generation() const { return _generation; }
+    // Rows of the image (from the top) that hold glyphs; the rows below are blank.
+    int rowsInUse() const { return std::min(_size, _cursor.y + _shelfHeight); }
+    // The top row of the shelf new glyphs go to: the rows above it stay as they are until the
+    // atlas is cleared.
+    int openShelfTop() const { return _cursor.y; }
     // Glyphs rasterised since the atlas was made (each glyph once per generation).
     size_t rasterisedCount() const { return _rasterised; }
 

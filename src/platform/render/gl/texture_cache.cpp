@@ -88,24 +88,29 @@ unsigned TextureCache::Image(const std::string& name) {
 }
 
 unsigned TextureCache::Atlas(const GlyphAtlas& atlas) {
-    Uploaded& uploaded = _atlases[&atlas];
+    UploadedAtlas& uploaded = _atlases[&atlas];
     if (uploaded.texture != 0 && uploaded.version == atlas.contentVersion()) return uploaded.texture;
     const bool fresh = uploaded.texture == 0;
     if (fresh) glGenTextures(1, &uploaded.texture);
     glBindTexture(GL_TEXTURE_2D, uploaded.texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    // Atlas rows go in top row first: glyph texture coordinates measure v from the top.
     if (fresh) {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlas.width(), atlas.height(), 0, GL_RED, GL_UNSIGNED_BYTE,
-                     atlas.coverage().data());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlas.width(), atlas.height(), 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
         SetSampling(false);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    } else {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, atlas.width(), atlas.height(), GL_RED, GL_UNSIGNED_BYTE,
-                        atlas.coverage().data());
+    }
+    // Atlas rows go in top row first: glyph texture coordinates measure v from the top. One
+    // blank row more than in use, for the filter's reach at a bottom box edge.
+    const int firstRow = !fresh && uploaded.generation == atlas.generation() ? uploaded.shelfTop : 0;
+    const int endRow = std::min(atlas.height(), atlas.rowsInUse() + 1);
+    if (endRow > firstRow) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, atlas.width(), endRow - firstRow, GL_RED, GL_UNSIGNED_BYTE,
+                        atlas.coverage().data() + static_cast<size_t>(firstRow) * static_cast<size_t>(atlas.width()));
     }
     uploaded.version = atlas.contentVersion();
+    uploaded.generation = atlas.generation();
+    uploaded.shelfTop = atlas.openShelfTop();
     return uploaded.texture;
 }
 

@@ -24,7 +24,10 @@ public:
     unsigned White();
     // The texture of a TextureLibrary name; White() for an empty or unresolved name.
     unsigned Image(const std::string& name);
-    // The atlas's coverage as a one-channel texture, up to date.
+    // The atlas's coverage as a one-channel texture, up to date. Only the rows in use are sent
+    // (and of those, after the first upload of a generation, only the open shelf's and below):
+    // a 2048 x 2048 atlas sent whole cost a software renderer's first frame about a tenth of
+    // its start. Rows never sent are never sampled: a glyph's quad lies inside its box.
     unsigned Atlas(const GlyphAtlas& atlas);
 
 private:
@@ -32,9 +35,15 @@ private:
         unsigned texture = 0;
         uint64_t version = 0;
     };
+    // A glyph atlas's texture: the generation and open shelf of its last upload, so that an
+    // update sends only the rows that can have changed.
+    struct UploadedAtlas : Uploaded {
+        uint64_t generation = 0;
+        int shelfTop = 0;
+    };
     unsigned _white = 0;
     std::map<std::string, Uploaded, std::less<>> _images;
-    std::unordered_map<const GlyphAtlas*, Uploaded> _atlases;
+    std::unordered_map<const GlyphAtlas*, UploadedAtlas> _atlases;
 };
 
 }  // namespace platform::gl
