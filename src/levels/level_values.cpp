@@ -31,8 +31,12 @@ std::string NumberRule(float min, float max) {
 
 }  // namespace
 
-LevelValues::LevelValues(nlohmann::json values) : _values(std::move(values)) {
-    if (!_values.is_object()) _problem = "'values' must be an object";
+LevelValues::LevelValues(const nlohmann::json& values) : _values(&values) {
+    if (!_values->is_object()) _problem = "'values' must be an object";
+}
+
+LevelValues::LevelValues(nlohmann::json&& values) : _owned(std::move(values)), _values(&_owned) {
+    if (!_values->is_object()) _problem = "'values' must be an object";
 }
 
 void LevelValues::Fail(std::string_view key, std::string_view problem) {
@@ -41,9 +45,9 @@ void LevelValues::Fail(std::string_view key, std::string_view problem) {
 
 const nlohmann::json* LevelValues::Find(std::string_view key, bool required) {
     _read.emplace(key);
-    if (!ok() || !_values.is_object()) return nullptr;
-    auto found = _values.find(key);
-    if (found == _values.end()) {
+    if (!ok() || !_values->is_object()) return nullptr;
+    auto found = _values->find(key);
+    if (found == _values->end()) {
         if (required) Fail(key, "is missing");
         return nullptr;
     }
@@ -114,8 +118,8 @@ std::string LevelValues::Text(std::string_view key, std::string_view defaultValu
 }
 
 std::string LevelValues::Finish() const {
-    if (!ok() || !_values.is_object()) return _problem;
-    for (const auto& [key, value] : _values.items()) {
+    if (!ok() || !_values->is_object()) return _problem;
+    for (const auto& [key, value] : _values->items()) {
         if (!_read.contains(key)) return "'" + key + "' is not a value of this kind";
     }
     return {};

@@ -20,8 +20,13 @@ namespace Game::Content {
 
 class LevelValues {
 public:
-    // Keeps a copy of `values`.
-    explicit LevelValues(nlohmann::json values);
+    // Reads `values` where it is: it must outlive this reader (a kind's validator and
+    // builder read their object's values once each, for every object of a level).
+    explicit LevelValues(const nlohmann::json& values);
+    // Keeps `values` (a temporary).
+    explicit LevelValues(nlohmann::json&& values);
+    LevelValues(const LevelValues&) = delete;
+    LevelValues& operator=(const LevelValues&) = delete;
 
     // Every range is narrowed to ±LevelBounds::kMaxValueMagnitude (so a kind that asks for
     // no limit still gets the format's bound, and the message names it).
@@ -45,7 +50,8 @@ private:
     float ReadNumber(std::string_view key, bool required, float defaultValue, float min, float max);
     void Fail(std::string_view key, std::string_view problem);
 
-    nlohmann::json _values;
+    nlohmann::json _owned;           // a temporary given to the reader
+    const nlohmann::json* _values;  // what is read: the caller's values or _owned
     std::set<std::string, std::less<>> _read;
     std::string _problem;
 };
