@@ -19,7 +19,13 @@ Transform* VirtualCameraBase::lookAt() const {
 
 VirtualCameraBase* VirtualCameraBase::parentCamera() const {
     Transform* parent = transform().parent();
-    return parent ? parent->gameObject().GetComponent<VirtualCameraBase>() : nullptr;
+    const uint64_t changes = GameObject::ComponentChangeCount();
+    if (parent != _parentSeen || changes != _parentSeenAtChange) {
+        _parentSeen = parent;
+        _parentSeenAtChange = changes;
+        _parentCamera = parent ? parent->gameObject().GetComponent<VirtualCameraBase>() : nullptr;
+    }
+    return _parentCamera;
 }
 
 void VirtualCameraBase::UpdateCameraState(float deltaSeconds) {

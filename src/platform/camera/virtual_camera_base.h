@@ -59,6 +59,11 @@ private:
     Ref<GameObject> _lookAt;
     int64_t _updatedFrame = -1;
     CameraSystem* _system = nullptr;
+    // parentCamera()'s last answer, kept while the parent and every object's components stay
+    // (the camera brain asks every camera every frame).
+    mutable const Transform* _parentSeen = nullptr;
+    mutable uint64_t _parentSeenAtChange = ~uint64_t{0};
+    mutable VirtualCameraBase* _parentCamera = nullptr;
 };
 
 }  // namespace platform

@@ -45,6 +45,9 @@ public:
     // How many times any object's layer changed in this process: a watcher of layers (the
     // physics) looks at its objects again only when the count moved.
     static uint64_t LayerChangeCount() { return s_layerChanges; }
+    // How many times any object's components changed in this process (one added, or one
+    // marked for destruction): a keeper of a component look-up asks again only when it moved.
+    static uint64_t ComponentChangeCount() { return s_componentChanges; }
     const std::string& tag() const { return _tag; }
     void SetTag(std::string tag) { _tag = std::move(tag); }
     bool CompareTag(const std::string& tag) const { return _tag == tag; }
@@ -160,7 +163,10 @@ private:
     // Works out activeInHierarchy again after this object's own flag or parent changed, and for
     // the objects below it while theirs changes with it.
     void RefreshActiveInHierarchy();
-    void ForgetComponentLookups() { _componentLookups.clear(); }
+    void ForgetComponentLookups() {
+        _componentLookups.clear();
+        ++s_componentChanges;
+    }
     static bool IsComponentDestroyPending(const Component& c);
 
     Scene* _scene;
@@ -174,6 +180,7 @@ private:
     static constexpr std::size_t kLookupsAtFirst = 4;
     mutable std::vector<ComponentLookup> _componentLookups;
     static inline uint64_t s_layerChanges = 0;
+    static inline uint64_t s_componentChanges = 0;
     int _layer = 0;
     std::string _tag = "Untagged";
     bool _activeSelf = true;

@@ -111,6 +111,23 @@ TEST_F(VirtualCameraTest, LookAtTurnsTheCameraAndChildrenUseTheRigsTargets) {
     EXPECT_EQ(camera.lookAt(), &ball) << "a destroyed target reads as none";
 }
 
+// The parent camera is remembered between frames: it must follow a rig that arrives, goes
+// or is left behind.
+TEST_F(VirtualCameraTest, ParentCameraFollowsTheRigArrivingGoingAndBeingLeft) {
+    auto& holder = scene().CreateGameObject("Holder");
+    auto& camera = AddCamera("Child", glm::vec3(0.0f), 0.0f, &holder.transform());
+    EXPECT_EQ(camera.parentCamera(), nullptr);
+    auto& rig = holder.AddComponent<platform::StateDrivenCamera>();
+    EXPECT_EQ(camera.parentCamera(), &rig) << "a rig added to the parent after the first look";
+    scene().Destroy(rig);
+    EXPECT_EQ(camera.parentCamera(), nullptr) << "a rig marked for destruction";
+    auto& other = scene().CreateGameObject("Other").AddComponent<platform::StateDrivenCamera>();
+    camera.transform().SetParent(&other.transform());
+    EXPECT_EQ(camera.parentCamera(), &other) << "moved under another rig";
+    camera.transform().SetParent(nullptr);
+    EXPECT_EQ(camera.parentCamera(), nullptr) << "left on its own";
+}
+
 TEST_F(VirtualCameraTest, ShakeOffsetsAverageToZeroStayBoundedAndStop) {
     auto& camera = AddCamera("Fixed", glm::vec3(0.0f, 3.0f, 0.0f));
     const glm::vec3 rest = camera.transform().position();
