@@ -34,9 +34,7 @@ void SplineComputer::SetSampleSpacing(float worldUnits) {
 
 void SplineComputer::Rebuild() const {
     const Transform& holder = transform();
-    const uint64_t holderVersion = holder.worldVersion();
-    if (!_pointsChanged && holderVersion == _builtWithHolderVersion) return;
-    _builtWithHolderVersion = holderVersion;
+    _builtWithHolderVersion = holder.worldVersion();
     // The holder was touched; only a different matrix calls for a new path.
     const glm::mat4 localToWorld = holder.localToWorldMatrix();
     if (!_pointsChanged && localToWorld == _builtWithMatrix) return;

@@ -51,6 +51,7 @@ private:
         if (!_pointsChanged && transform().worldVersion() == _builtWithHolderVersion) return;
         Rebuild();
     }
+    // Called by RebuildIfStale when the points or the holder's version moved.
     void Rebuild() const;
 
     std::vector<SplineControlPoint> _localPoints;
