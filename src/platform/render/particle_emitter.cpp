@@ -332,11 +332,10 @@ bool ParticleEmitter::CurrentFlash(ParticleFlash& flash) const {
 float ParticleEmitter::ScaleFactor() const {
     const Transform& t = transform();
     const uint64_t version = t.worldVersion();
-    if (_scaleTaken && version == _scaleVersion) return _scale;
+    if (version == _scaleVersion) return _scale;
     const glm::vec3 s = glm::abs(t.lossyScale());
     _scale = std::max({s.x, s.y, s.z});
     _scaleVersion = version;
-    _scaleTaken = true;
     return _scale;
 }
 

@@ -185,9 +185,8 @@ private:
     float _sinceBurst = kNoBurstYet;  // seconds since the last burst started
     static constexpr float kNoBurstYet = 1e9f;
     uint32_t _random = 0;
-    mutable uint64_t _scaleVersion = 0;  // the transform's world version _scale was taken at
+    mutable uint64_t _scaleVersion = ~uint64_t{0};  // the transform's world version _scale was taken at
     mutable float _scale = 1.0f;
-    mutable bool _scaleTaken = false;
 };
 
 }  // namespace platform
