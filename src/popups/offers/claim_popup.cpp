@@ -45,6 +45,10 @@ void PopupClaimBase::SetButtons() {
     PopupBase::SetButtons();
     Show(rewardedClaimButton.get(), isRewarded);
     Show(normalClaimButton.get(), !isRewarded);
+    HideSkipUntilDelay();
+}
+
+void PopupClaimBase::HideSkipUntilDelay() {
     // Each opening reveals the skip button after the opening and the delay.
     Show(skipButton.get(), false);
     _skipDelay = hasSkipButton ? openingDuration + delayDuration : 0.0f;
@@ -84,8 +88,7 @@ void PopupClaimBase::OnPopupClosed() {
     PopupBase::OnPopupClosed();
     // A persistent claim popup opens again with a fresh reward and a hidden skip button.
     _earned = false;
-    Show(skipButton.get(), false);
-    _skipDelay = hasSkipButton ? openingDuration + delayDuration : 0.0f;
+    HideSkipUntilDelay();
 }
 
 void PopupShowroomBase::SetShowroom(const platform::TemplateBuilder& object) {

@@ -62,6 +62,8 @@ protected:
 
 private:
     void Claim();
+    // Hides the skip button and restarts the wait before it shows again.
+    void HideSkipUntilDelay();
 
     platform::ScopedSubscription _normal;
     platform::ScopedSubscription _rewarded;
