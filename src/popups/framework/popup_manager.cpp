@@ -155,7 +155,7 @@ UpgradePopupMenuBase* PopupManager::OpenUpgradePopupSingle(const std::vector<Upg
 }
 
 UpgradePopupMenuBase* PopupManager::OpenUpgradePopupTabs(const std::string& title) {
-    auto* menu = dynamic_cast<UpgradePopupMenuBase*>(LoadPopup(PopupType::PopupUpgrade));
+    UpgradePopupMenuBase* menu = OpenUpgradePopup();
     if (menu) menu->ChangeTitle(title);
     return menu;
 }
