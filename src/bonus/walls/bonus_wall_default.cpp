@@ -135,10 +135,9 @@ void BonusWallDefault::FailedMigration() {
 const platform::BallisticGround& BonusWallDefault::DebrisGround() const {
     const platform::Transform& wall = transform();
     const uint64_t version = wall.worldVersion();
-    if (_debrisGroundTaken && version == _debrisGroundVersion && _debrisGroundFor == debrisGroundCenter &&
+    if (version == _debrisGroundVersion && _debrisGroundFor == debrisGroundCenter &&
         _debrisGroundSizeFor == debrisGroundSize)
         return _debrisGround;
-    _debrisGroundTaken = true;
     _debrisGroundVersion = version;
     _debrisGroundFor = debrisGroundCenter;
     _debrisGroundSizeFor = debrisGroundSize;

@@ -79,8 +79,7 @@ private:
     glm::vec4 _pieceColor{1.0f};
     bool _piecesBuilt = false;
     mutable platform::BallisticGround _debrisGround;
-    mutable uint64_t _debrisGroundVersion = 0;  // the wall's world version _debrisGround is for
-    mutable bool _debrisGroundTaken = false;
+    mutable uint64_t _debrisGroundVersion = ~uint64_t{0};  // the wall's world version _debrisGround is for
     mutable glm::vec3 _debrisGroundFor{0.0f};  // the authored patch it was worked out from
     mutable glm::vec2 _debrisGroundSizeFor{0.0f};
 };
