@@ -96,19 +96,4 @@ LoopResult FrameLoop::Finish() {
     return result;
 }
 
-LoopResult RunHeadless(platform::Runtime& runtime, const LoopLimits& limits) {
-    FrameLoop loop(runtime, nullptr, nullptr, limits);
-    while (loop.Step()) {
-    }
-    return loop.Finish();
-}
-
-LoopResult RunWindowed(platform::Runtime& runtime, platform::Window& window, platform::RenderSystem& renderer,
-                       const LoopLimits& limits) {
-    FrameLoop loop(runtime, &window, &renderer, limits);
-    while (loop.Step()) {
-    }
-    return loop.Finish();
-}
-
 }  // namespace bouncefold_app

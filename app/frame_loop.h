@@ -1,9 +1,8 @@
 #pragma once
 // The program's frame loop: headless (fixed 1/60 s frames, as fast as the CPU allows) or
 // windowed (wall-clock frames, events pumped, frame presented, capped at the target frame
-// rate where vsync is not available). FrameLoop steps it one frame at a time for a caller
-// that owns the loop (the browser's animation frames); RunHeadless and RunWindowed run it to
-// the end.
+// rate where vsync is not available). FrameLoop steps it one frame at a time, for the
+// desktop's loop and for the browser's animation frames alike (GameRun).
 
 #include <chrono>
 #include <cstdint>
@@ -54,7 +53,6 @@ public:
     bool Step();
     // After the last Step: the outcome, the screenshot written when one was asked for.
     LoopResult Finish();
-    int64_t frames() const { return _frames; }
 
 private:
     bool StepHeadless();
@@ -70,9 +68,5 @@ private:
     std::chrono::steady_clock::time_point _last;
     bool _over = false;
 };
-
-LoopResult RunHeadless(platform::Runtime& runtime, const LoopLimits& limits);
-LoopResult RunWindowed(platform::Runtime& runtime, platform::Window& window, platform::RenderSystem& renderer,
-                       const LoopLimits& limits);
 
 }  // namespace bouncefold_app
