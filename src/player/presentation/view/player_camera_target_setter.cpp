@@ -82,24 +82,18 @@ void PlayerCameraTargetSetter::AlignWithTrack() {
     }
     if (!pitchSource) return;
 
-    _currentCopyAngle = Measure(*pitchSource).pitchDegrees;
+    _currentCopyAngle = Measure(*pitchSource, _measured[0]).pitchDegrees;
     _copyAngleDelta = DeltaAngleDegrees(_oldCopyAngle, _currentCopyAngle);
-    const HeadingAngles heading = Measure(*headingSource);
+    const HeadingAngles heading =
+        Measure(*headingSource, headingSource == pitchSource ? _measured[0] : _measured[1]);
     transform().SetRotation(RotationFromHeadingAngles(
         {kCameraPitchDegrees - _copyAngleDelta, heading.yawDegrees, heading.rollDegrees}));
     _oldCopyAngle = _currentCopyAngle;
 }
 
-const HeadingAngles& PlayerCameraTargetSetter::Measure(const platform::Transform& source) {
+const HeadingAngles& PlayerCameraTargetSetter::Measure(const platform::Transform& source, Measurement& slot) {
     const uint64_t version = source.worldVersion();
-    for (Measurement& kept : _measured) {
-        if (kept.source.get() == &source.gameObject() && kept.worldVersion == version) return kept.angles;
-    }
-    // The slot not measured from this source last (the pitch source takes the first).
-    Measurement& slot = _measured[0].source.get() == &source.gameObject() || !_measured[0].source ? _measured[0]
-                        : _measured[1].source.get() == &source.gameObject() || !_measured[1].source
-                            ? _measured[1]
-                            : _measured[0];
+    if (slot.source.get() == &source.gameObject() && slot.worldVersion == version) return slot.angles;
     slot.source.Reset(&source.gameObject());
     slot.worldVersion = version;
     slot.angles = AnglesOf(source);

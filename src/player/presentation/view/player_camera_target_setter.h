@@ -61,7 +61,8 @@ public:
     void LateUpdate() override;
 
 private:
-    // A source's heading angles, measured again only when its world pose may have changed.
+    // A source's heading angles, kept in `slot` and measured again only when the slot was
+    // measured from another source or the source's world pose may have changed.
     struct Measurement {
         platform::Ref<const platform::GameObject> source;
         uint64_t worldVersion = 0;
@@ -70,7 +71,7 @@ private:
 
     void AlignWithTrack();
     bool UsesSampleFollower() const;
-    const HeadingAngles& Measure(const platform::Transform& source);
+    const HeadingAngles& Measure(const platform::Transform& source, Measurement& slot);
 
     platform::Ref<CharacterPhysicHandler> _physicHandler;
     platform::Ref<platform::GameObject> _followed;
