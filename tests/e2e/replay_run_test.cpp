@@ -226,7 +226,9 @@ TEST(ReplayRun, AReplayThatGoesAnotherWayStopsWithAMessage) {
 // and gets the recorded touches, so it ends in the same state: the same report line of the
 // level it played to its end, the same save file and analytics log. The ball runs at 2.5
 // times its speed so the level (bonus stage, rewarded views and end screens included) takes
-// about 20 s of the window's clock; the frame bound only stops a run that goes wrong.
+// about 20 s of the window's clock; the frame bound only stops a run that goes wrong. The
+// offscreen window does not wait for vertical sync, so a fast machine draws a frame in 1-2 ms:
+// the bound leaves room for 20 s of clock at that rate (7200 frames ran out at 15 s).
 TEST(ReplayRun, WindowedRunReplaysHeadlessToTheSameReport) {
     testing_support::TempFolder folder;
     const fs::path data = folder.path() / "data";
@@ -235,7 +237,7 @@ TEST(ReplayRun, WindowedRunReplaysHeadlessToTheSameReport) {
     const fs::path remote = folder.path() / "fast.json";
     std::ofstream(remote) << R"({"v0_player_start_move_speed": "40"})";
     const ProgramRun recorded = RunProcess(folder.path(),
-                                    "--autoplay --levels 1 --frames 7200 --seed 4 --remote-config " + Quoted(remote) +
+                                    "--autoplay --levels 1 --frames 40000 --seed 4 --remote-config " + Quoted(remote) +
                                         " --data-dir " + Quoted(data) + " --report " + Quoted(report) +
                                         " --record " + Quoted(recording),
                                     "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy");
