@@ -58,16 +58,21 @@ ProgramRun RunProcess(const fs::path& folder, const std::string& arguments, cons
 
 std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
 
-// Replays `recording` headless into a new folder in `folder` and expects what the recorded run
-// left in `data` and `report`: the same report and save file byte for byte (and the same
-// analytics log when `analytics`). Answers the replay's report.
-fs::path ExpectSameReplay(const fs::path& folder, const fs::path& recording, const fs::path& data,
-                          const fs::path& report, bool analytics = false) {
+// Replays `recording` (with `flags` before its own, e.g. "--headless") into a new folder in
+// `folder` and expects what the recorded run left in `data` and `report`: the same report and
+// save file byte for byte (and the same analytics log when `analytics`). Answers the replay's
+// report; a replay that fails compares nothing.
+fs::path ExpectSameReplay(const std::string& flags, const fs::path& folder, const fs::path& recording,
+                          const fs::path& data, const fs::path& report, bool analytics = false) {
     const fs::path replayData = folder / "replay";
     const fs::path replayReport = folder / "replay.jsonl";
-    const ProgramRun replay = RunProcess(folder, "--headless --replay " + Quoted(recording) + " --data-dir " +
-                                                     Quoted(replayData) + " --report " + Quoted(replayReport));
-    EXPECT_EQ(replay.exitCode, 0) << replay.errors;
+    const ProgramRun replay =
+        RunProcess(folder, flags + (flags.empty() ? "" : " ") + "--replay " + Quoted(recording) + " --data-dir " +
+                               Quoted(replayData) + " --report " + Quoted(replayReport));
+    if (replay.exitCode != 0) {
+        ADD_FAILURE() << "the replay ended with exit code " << replay.exitCode << ": " << replay.errors;
+        return replayReport;
+    }
     EXPECT_EQ(ReadBytes(replayReport), ReadBytes(report));
     EXPECT_EQ(ReadBytes(replayData / "SaveFile.tavlo"), ReadBytes(data / "SaveFile.tavlo"));
     if (analytics) EXPECT_EQ(ReadBytes(replayData / "analytics.jsonl"), ReadBytes(data / "analytics.jsonl"));
@@ -253,7 +258,7 @@ TEST(ReplayRun, WindowedRunReplaysHeadlessToTheSameReport) {
     EXPECT_GT(steps, 1) << "a windowed run's steps follow the wall clock";
     EXPECT_NE(ReadBytes(recording).find("\"touch\":\"down\""), std::string::npos);
 
-    ExpectSameReplay(folder.path(), recording, data, report, /*analytics=*/true);
+    ExpectSameReplay("--headless", folder.path(), recording, data, report, /*analytics=*/true);
 }
 
 }  // namespace
@@ -274,7 +279,7 @@ TEST(ReplayRun, AnUnseededRecordingCarriesTheSeedItDrew) {
     const auto lines = Lines(recording);
     ASSERT_FALSE(lines.empty());
     EXPECT_NE(lines[0].find("\"seed\":"), std::string::npos) << lines[0];
-    EXPECT_EQ(Lines(ExpectSameReplay(folder.path(), recording, data, report)).size(), 1u);
+    EXPECT_EQ(Lines(ExpectSameReplay("", folder.path(), recording, data, report)).size(), 1u);
 }
 
 }  // namespace
@@ -307,7 +312,7 @@ TEST(ReplayRun, ASkippedRewardedViewPaysNothingAndReplaysTheSame) {
     EXPECT_TRUE(line["spin_multiplier"].is_null()) << "the wheel paid for a skipped view";
     EXPECT_EQ(line["money_total"].get<int>(), line["money_earned"].get<int>() - line["money_spent"].get<int>());
 
-    ExpectSameReplay(folder.path(), recording, data, report);
+    ExpectSameReplay("", folder.path(), recording, data, report);
 }
 
 }  // namespace
