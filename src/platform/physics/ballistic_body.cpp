@@ -40,6 +40,7 @@ void BallisticBody::Place(const glm::vec3& position, const glm::quat& rotation,
     _rotation = glm::normalize(rotation);
     _halfExtents = glm::abs(halfExtents);
     _reach = glm::length(_halfExtents);
+    _lowestCornerKnown = false;
     _velocity = glm::vec3(0.0f);
     _angularVelocity = glm::vec3(0.0f);
     _restSeconds = 0.0f;
@@ -84,6 +85,7 @@ void BallisticBody::Step(float seconds, const glm::vec3& gravity) {
     if (_angularVelocity != glm::vec3(0.0f)) {
         const glm::quat spin(0.0f, _angularVelocity.x, _angularVelocity.y, _angularVelocity.z);
         _rotation = glm::normalize(_rotation + 0.5f * seconds * (spin * _rotation));
+        _lowestCornerKnown = false;
     }
     ResolveGroundContact();
     DampOnGround(seconds);
@@ -101,14 +103,13 @@ void BallisticBody::ResolveGroundContact() {
     // Nothing can touch while the centre is higher than the box's reach.
     const float centreHeight = glm::dot(offset, g.up);
     if (centreHeight > _reach) return;
+    // The lowest corner, without visiting the eight: a box clear of the plane ends here.
+    if (centreHeight - LowestCornerDepth() > 1e-6f) return;
     // The corners under the plane: pushed out by the deepest, hit at their middle (so a box
     // landing flat takes no spin from its contact).
     const glm::mat3 turn = glm::mat3_cast(_rotation);
     const glm::vec3 axes[3] = {turn[0] * _halfExtents.x, turn[1] * _halfExtents.y, turn[2] * _halfExtents.z};
     const glm::vec3 axisHeights(glm::dot(axes[0], g.up), glm::dot(axes[1], g.up), glm::dot(axes[2], g.up));
-    // The lowest corner, without visiting the eight: a box clear of the plane ends here.
-    const glm::vec3 reachDown = glm::abs(axisHeights);
-    if (centreHeight - (reachDown.x + reachDown.y + reachDown.z) > 1e-6f) return;
     glm::vec3 arm(0.0f);
     float depth = 0.0f;
     int under = 0;
@@ -146,6 +147,17 @@ void BallisticBody::ResolveGroundContact() {
     }
     _velocity += impulse * inverseMass;
     _angularVelocity += ApplyInverseInertia(_rotation, inverseInertia, glm::cross(arm, impulse));
+}
+
+float BallisticBody::LowestCornerDepth() {
+    if (_lowestCornerKnown) return _lowestCorner;
+    const glm::vec3& up = _ground.up;
+    const glm::mat3 turn = glm::mat3_cast(_rotation);
+    const glm::vec3 axes[3] = {turn[0] * _halfExtents.x, turn[1] * _halfExtents.y, turn[2] * _halfExtents.z};
+    const glm::vec3 reachDown = glm::abs(glm::vec3(glm::dot(axes[0], up), glm::dot(axes[1], up), glm::dot(axes[2], up)));
+    _lowestCorner = reachDown.x + reachDown.y + reachDown.z;
+    _lowestCornerKnown = true;
+    return _lowestCorner;
 }
 
 void BallisticBody::DampOnGround(float seconds) {

@@ -46,7 +46,10 @@ public:
 
     // Puts the body at a pose with the half extents of its box (world units), at rest.
     void Place(const glm::vec3& position, const glm::quat& rotation, const glm::vec3& halfExtents);
-    void SetGround(const BallisticGround& ground) { _ground = ground; }
+    void SetGround(const BallisticGround& ground) {
+        _ground = ground;
+        _lowestCornerKnown = false;
+    }
     const BallisticGround& ground() const { return _ground; }
 
     void SetUseGravity(bool useGravity) { _useGravity = useGravity; }
@@ -84,6 +87,8 @@ public:
 
 private:
     void ResolveGroundContact();
+    // How far the box reaches below its centre along the ground's normal (its lowest corner).
+    float LowestCornerDepth();
     void DampOnGround(float seconds);
     void UpdateRest(float seconds);
 
@@ -99,6 +104,10 @@ private:
     bool _frozen = false;
     bool _asleep = false;
     bool _touching = false;
+    // LowestCornerDepth's answer, kept while the rotation, the box and the ground stay (a box
+    // flying without spin is looked at every step, its answer unchanged).
+    float _lowestCorner = 0.0f;
+    bool _lowestCornerKnown = false;
 };
 
 }  // namespace platform

@@ -93,6 +93,38 @@ TEST(BallisticBody, OffItsGroundPatchItFallsOnPastThePlane) {
     EXPECT_FALSE(body.IsSleeping());
 }
 
+// A box hovering just clear of its ground (a corner 0.1 above it) meets the ground once its
+// corner reaches lower: the ground tilted under it, or the box turned by its spin.
+TEST(BallisticBody, AHoveringBoxTouchesOnceTheGroundOrItsTurnBringsACornerDown) {
+    struct Case {
+        const char* name;
+        float tilt;  // of the ground about z, degrees
+        float spin;  // about z, radians/s
+    };
+    const Case cases[] = {{"ground tilted", 45.0f, 0.0f}, {"box turning", 0.0f, 3.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::BallisticBody body;
+        body.SetUseGravity(false);
+        body.Place(glm::vec3(0.0f, 0.6f, 0.0f), kIdentity, glm::vec3(0.5f));
+        body.SetGround(Patch(20.0f, 20.0f));
+        StepFor(body, 0.1f);
+        ASSERT_FALSE(body.touchingGround());
+        platform::BallisticGround tilted = Patch(20.0f, 20.0f);
+        const glm::quat turn = glm::angleAxis(glm::radians(c.tilt), glm::vec3(0.0f, 0.0f, 1.0f));
+        tilted.up = turn * tilted.up;
+        tilted.right = turn * tilted.right;
+        body.SetGround(tilted);
+        body.SetAngularVelocity(glm::vec3(0.0f, 0.0f, c.spin));
+        bool touched = false;
+        for (int i = 0; i < 30 && !touched; ++i) {
+            body.Step(kStep, kGravity);
+            touched = body.touchingGround();
+        }
+        EXPECT_TRUE(touched);
+    }
+}
+
 TEST(BallisticBody, FrozenOrAsleepItStaysUntilPushed) {
     platform::BallisticBody body;
     body.Place(glm::vec3(0.0f, 2.0f, 0.0f), kIdentity, glm::vec3(0.5f));
