@@ -19,10 +19,10 @@ void BonusCube::TakeComponents() {
 }
 
 void BonusCube::Initialize(const glm::vec3& localPosition, platform::Transform& parent,
-                           BonusWallDefault& wall, const std::string& templateName) {
+                           BonusWallDefault& wall, BonusPiecePool* pool, const std::string& templateName) {
     TakeComponents();
     _bonusWallDefault.Reset(&wall);
-    _pool.Reset(BonusPiecePool::For(wall));
+    _pool.Reset(pool);
     _templateName = templateName;
     _debrisSeconds = 0.0f;
     _isLoose = false;

@@ -39,9 +39,11 @@ public:
     float fallLimit = 5.0f;       // world units below the wall's base
 
     // Makes the piece `wall`'s, hidden and frozen at `localPosition` under `parent`; a piece
-    // taken again from the stage's pool starts over. `templateName` names its pool.
+    // taken again from the stage's pool starts over. `pool` is the stage's pool the wall
+    // belongs to (BonusPiecePool::For(wall); null outside a stage), `templateName` names the
+    // piece's kind there.
     void Initialize(const glm::vec3& localPosition, platform::Transform& parent, BonusWallDefault& wall,
-                    const std::string& templateName = {});
+                    BonusPiecePool* pool, const std::string& templateName = {});
     void UseAsPlaceholder(platform::Transform& parent, const glm::vec3& localPosition,
                           const glm::vec3& localScale);
     void SetColor(const glm::vec4& color);

@@ -57,7 +57,7 @@ void BonusWallDefault::EnsurePieces() {
             BonusCube* cube = TakeCube(pool);
             if (!cube) return;
             const glm::vec3 local(s * column - s / 2.0f - s * width / 2.0f, s * row + s / 2.0f, 0.0f);
-            cube->Initialize(local, transform(), *this, bonusCubeBlueprint);
+            cube->Initialize(local, transform(), *this, pool, bonusCubeBlueprint);
             cube->SetColor(_pieceColor);
             cube->transform().SetLocalScale(glm::vec3(s));
             AddCube(*cube);

@@ -305,6 +305,7 @@ void PhysicsSystem::AttachCollider(Collider& collider) {
         holder->colliders.push_back(&collider);
         collider._staticOwner = object.GetInstanceID();
     }
+    if (_colliderByWorldId.size() <= collider._worldId.value) _colliderByWorldId.resize(collider._worldId.value + 1);
     _colliderByWorldId[collider._worldId.value] = &collider;
     ContactParty& party = _parties[object.GetInstanceID()];
     party.object.Reset(&object);
@@ -320,7 +321,7 @@ void PhysicsSystem::DetachCollider(Collider& collider) {
     // A static holder's last collider goes with the holder's body (the same contact ends as
     // removing it first, without rebuilding the body in between).
     if (!lastOfHolder) _world.RemoveCollider(collider._worldId);
-    _colliderByWorldId.erase(collider._worldId.value);
+    _colliderByWorldId[collider._worldId.value] = nullptr;
     collider._worldId = ColliderId{};
     if (owner) {
         std::erase(owner->_attached, &collider);
@@ -536,12 +537,13 @@ std::optional<RaycastHit> PhysicsSystem::Raycast(const glm::vec3& origin, const 
                                                  TriggerQuery triggers) const {
     const auto found = _world.Raycast(origin, direction, maxDistance, layerMask, triggers);
     if (!found) return std::nullopt;
-    auto collider = _colliderByWorldId.find(found->collider.value);
-    if (collider == _colliderByWorldId.end()) return std::nullopt;
+    const uint32_t id = found->collider.value;
+    Collider* collider = id < _colliderByWorldId.size() ? _colliderByWorldId[id] : nullptr;
+    if (!collider) return std::nullopt;
     RaycastHit hit;
-    hit.collider = collider->second;
-    hit.rigidbody = collider->second->attachedRigidbody();
-    hit.transform = &collider->second->transform();
+    hit.collider = collider;
+    hit.rigidbody = collider->attachedRigidbody();
+    hit.transform = &collider->transform();
     hit.point = found->point;
     hit.normal = found->normal;
     hit.distance = found->distance;

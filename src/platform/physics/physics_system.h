@@ -121,7 +121,8 @@ private:
     std::unordered_map<Transform*, WatchedTransform> _watched;
     std::vector<Transform*> _polled;  // watched transforms that another list holds
     std::vector<Transform*> _changedScratch;
-    std::unordered_map<uint32_t, Collider*> _colliderByWorldId;
+    // By world collider handle (handles count up from 1 and are never reused); null where none.
+    std::vector<Collider*> _colliderByWorldId;
     std::unordered_map<int32_t, ContactParty> _parties;
     std::vector<int32_t> _retiredParties;
     std::vector<ContactEvent> _events;

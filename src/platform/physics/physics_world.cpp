@@ -157,22 +157,19 @@ PhysicsWorld::Impl::Impl(const PhysicsWorldSettings& s) : settings(s) {
 }
 
 PhysicsWorld::Impl::~Impl() {
-    for (auto& [id, body] : bodies) Detach(*body);
+    bodies.ForEach([&](BodyRecord& body) { Detach(body); });
 }
 
 BodyRecord& PhysicsWorld::Impl::Body(BodyId id) const {
-    auto found = bodies.find(id.value);
-    if (found == bodies.end())
-        throw std::invalid_argument("physics: unknown body " + std::to_string(id.value));
-    return *found->second;
+    BodyRecord* found = bodies.Find(id.value);
+    if (!found) throw std::invalid_argument("physics: unknown body " + std::to_string(id.value));
+    return *found;
 }
 
 ColliderRecord& PhysicsWorld::Impl::Collider(ColliderId id) const {
-    auto found = colliders.find(id.value);
-    if (found == colliders.end()) {
-        throw std::invalid_argument("physics: unknown collider " + std::to_string(id.value));
-    }
-    return *found->second;
+    ColliderRecord* found = colliders.Find(id.value);
+    if (!found) throw std::invalid_argument("physics: unknown collider " + std::to_string(id.value));
+    return *found;
 }
 
 const ObjectLink* PhysicsWorld::Impl::LinkOf(const btCollisionObject* object) {
@@ -460,9 +457,9 @@ void PhysicsWorld::SetLayerCollision(int layerA, int layerB, bool collide) {
     if (_impl->layers.Collides(layerA, layerB) == collide) return;
     _impl->layers.Set(layerA, layerB, collide);
     // Pairs were filtered when they formed: rebuild the bodies on either layer.
-    for (auto& [id, body] : _impl->bodies) {
-        if (body->desc.layer == layerA || body->desc.layer == layerB) _impl->Rebuild(*body);
-    }
+    _impl->bodies.ForEach([&](BodyRecord& body) {
+        if (body.desc.layer == layerA || body.desc.layer == layerB) _impl->Rebuild(body);
+    });
 }
 
 // --- bodies -----------------------------------------------------------------------------
@@ -471,15 +468,14 @@ BodyId PhysicsWorld::CreateBody(const BodyDesc& desc) {
     RequirePose(desc.position, desc.rotation);
     RequireLayer(desc.layer);
     if (desc.type == BodyType::Dynamic) RequireMass(desc.mass);
-    auto record = std::make_unique<BodyRecord>();
-    BodyRecord& body = *record;
-    body.id = BodyId{_impl->nextBodyId++};
+    const BodyId id{_impl->nextBodyId++};
+    BodyRecord& body = _impl->bodies.Add(id.value, std::make_unique<BodyRecord>());
+    body.id = id;
     body.desc = desc;
     if (desc.type != BodyType::Dynamic && !(std::isfinite(desc.mass) && desc.mass > 0.0f))
         body.desc.mass = 1.0f;
     body.pose = ToBt(desc.position, desc.rotation);
     body.poseAtStepStart = body.pose;
-    _impl->bodies.emplace(body.id.value, std::move(record));
     _impl->Attach(body);
     _impl->TrackNonStatic(body);
     _impl->MarkChanged(body);
@@ -495,12 +491,12 @@ void PhysicsWorld::DestroyBody(BodyId id) {
     });
     _impl->Detach(body);
     _impl->ForgetNonStatic(body);
-    for (ColliderRecord* c : body.colliders) _impl->colliders.erase(c->id.value);
-    _impl->bodies.erase(id.value);
+    for (ColliderRecord* c : body.colliders) _impl->colliders.Remove(c->id.value);
+    _impl->bodies.Remove(id.value);
 }
 
 bool PhysicsWorld::Contains(BodyId body) const {
-    return _impl->bodies.count(body.value) != 0;
+    return _impl->bodies.Find(body.value) != nullptr;
 }
 size_t PhysicsWorld::bodyCount() const {
     return _impl->bodies.size();
@@ -735,7 +731,7 @@ ColliderId PhysicsWorld::AddCollider(BodyId bodyId, const ColliderDesc& desc) {
     record->body = &body;
     record->desc = desc;
     ColliderRecord& collider = *record;
-    _impl->colliders.emplace(collider.id.value, std::move(record));
+    _impl->colliders.Add(collider.id.value, std::move(record));
     _impl->Rebuild(body, [&] { body.colliders.push_back(&collider); });
     return collider.id;
 }
@@ -765,12 +761,12 @@ void PhysicsWorld::RemoveCollider(ColliderId id) {
     _impl->EndContacts([&](uint32_t c) { return c == id.value; });
     _impl->Rebuild(body, [&] {
         std::erase(body.colliders, &collider);
-        _impl->colliders.erase(id.value);
+        _impl->colliders.Remove(id.value);
     });
 }
 
 bool PhysicsWorld::Contains(ColliderId collider) const {
-    return _impl->colliders.count(collider.value) != 0;
+    return _impl->colliders.Find(collider.value) != nullptr;
 }
 BodyId PhysicsWorld::bodyOf(ColliderId collider) const {
     return _impl->Collider(collider).body->id;

@@ -78,6 +78,40 @@ protected:
     void predictUnconstraintMotion(btScalar timeStep) override;
 };
 
+// Records by handle. Handles are handed out in increasing order from 1 and never reused, so
+// the record of handle h sits at index h: finding, adding and removing cost no hashing and
+// no allocation of their own (a slot stays, empty, once its record went: 8 bytes a handle
+// ever handed out).
+template <class Record>
+class RecordTable {
+public:
+    Record* Find(uint32_t id) const { return id < _slots.size() ? _slots[id].get() : nullptr; }
+    // `id` is above every handle added before.
+    Record& Add(uint32_t id, std::unique_ptr<Record> record) {
+        if (_slots.size() <= id) _slots.resize(id + 1);
+        _slots[id] = std::move(record);
+        ++_count;
+        return *_slots[id];
+    }
+    void Remove(uint32_t id) {
+        if (id >= _slots.size() || !_slots[id]) return;
+        _slots[id].reset();
+        --_count;
+    }
+    size_t size() const { return _count; }
+    // Calls visit(record) for every record, in the order of their handles.
+    template <class Visit>
+    void ForEach(Visit&& visit) const {
+        for (const auto& slot : _slots) {
+            if (slot) visit(*slot);
+        }
+    }
+
+private:
+    std::vector<std::unique_ptr<Record>> _slots;
+    size_t _count = 0;
+};
+
 // Interaction rule shared by the broadphase filter and the sweeps.
 bool PairCanInteract(BodyType a, BodyType b, bool aTrigger, bool bTrigger);
 
@@ -162,8 +196,8 @@ public:
     std::unique_ptr<btOverlapFilterCallback> filter;
     btEmptyShape emptyShape;
 
-    std::unordered_map<uint32_t, std::unique_ptr<BodyRecord>> bodies;
-    std::unordered_map<uint32_t, std::unique_ptr<ColliderRecord>> colliders;
+    physics_detail::RecordTable<BodyRecord> bodies;
+    physics_detail::RecordTable<ColliderRecord> colliders;
     std::vector<BodyRecord*> nonStatic;
     std::vector<uint32_t> dirtyBodies;     // ids of bodies with a move target or a change
     std::vector<BodyRecord*> movedBodies;  // during a step: bodies that moved or changed in it

@@ -156,9 +156,9 @@ void PhysicsWorld::Impl::Step() {
 
 void PhysicsWorld::Impl::RefreshStaleBounds(bool sleepingOnly) {
     for (uint32_t id : staleBounds) {
-        auto found = bodies.find(id);
-        if (found == bodies.end() || !found->second->rigid) continue;
-        btRigidBody& rigid = *found->second->rigid;
+        BodyRecord* found = bodies.Find(id);
+        if (!found || !found->rigid) continue;
+        btRigidBody& rigid = *found->rigid;
         if (!sleepingOnly || !rigid.isActive()) world->updateSingleAabb(&rigid);
     }
     staleBounds.clear();
@@ -175,9 +175,9 @@ void PhysicsWorld::Impl::StartStep() {
     }
     const float seconds = settings.fixedTimeStep;
     for (uint32_t id : dirtyBodies) {
-        auto found = bodies.find(id);
-        if (found == bodies.end()) continue;
-        BodyRecord& body = *found->second;
+        BodyRecord* found = bodies.Find(id);
+        if (!found) continue;
+        BodyRecord& body = *found;
         body.inDirtyList = false;
         body.poseAtStepStart = CurrentPose(body);
         if (body.changed || body.hasMoveTarget) body.movedStamp = stepCounter;
@@ -254,13 +254,13 @@ void PhysicsWorld::Impl::GatherTriggerOverlaps() {
         if (isTrigger) carryScratch.push_back(CarriedPair{a, b, sample});
     });
     for (const auto& [a, b, sample] : carryScratch) {
-        auto first = colliders.find(a);
-        auto second = colliders.find(b);
-        if (first == colliders.end() || second == colliders.end()) continue;
-        const BodyRecord& bodyA = *first->second->body;
-        const BodyRecord& bodyB = *second->second->body;
+        const ColliderRecord* first = colliders.Find(a);
+        const ColliderRecord* second = colliders.Find(b);
+        if (!first || !second) continue;
+        const BodyRecord& bodyA = *first->body;
+        const BodyRecord& bodyB = *second->body;
         if (NeedsRetest(bodyA) || NeedsRetest(bodyB)) continue;
-        if (!LinksInteract(first->second->link, second->second->link)) continue;
+        if (!LinksInteract(first->link, second->link)) continue;
         tracker.ReportTouching(a, b, true, sample, IsAwake(bodyA) || IsAwake(bodyB));
     }
 }
@@ -379,21 +379,21 @@ void PhysicsWorld::Impl::EmitEvents(const std::vector<physics_detail::TrackedEve
         event.colliderB = ColliderId{e.colliderB};
         event.point = e.sample.point;
         event.normal = e.sample.normal;
-        auto a = colliders.find(e.colliderA);
-        auto b = colliders.find(e.colliderB);
+        const ColliderRecord* a = colliders.Find(e.colliderA);
+        const ColliderRecord* b = colliders.Find(e.colliderB);
         glm::vec3 velocityA(0.0f), velocityB(0.0f);
-        if (a != colliders.end()) {
-            const BodyRecord& body = *a->second->body;
+        if (a) {
+            const BodyRecord& body = *a->body;
             event.bodyA = body.id;
             event.bodyUserA = body.desc.user;
-            event.colliderUserA = a->second->desc.user;
+            event.colliderUserA = a->desc.user;
             velocityA = velocityOf(body);
         }
-        if (b != colliders.end()) {
-            const BodyRecord& body = *b->second->body;
+        if (b) {
+            const BodyRecord& body = *b->body;
             event.bodyB = body.id;
             event.bodyUserB = body.desc.user;
-            event.colliderUserB = b->second->desc.user;
+            event.colliderUserB = b->desc.user;
             velocityB = velocityOf(body);
         }
         event.relativeVelocity = velocityA - velocityB;
