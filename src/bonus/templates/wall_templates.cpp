@@ -110,6 +110,8 @@ platform::GameObject& BuildBreakable(platform::Scene& scene, platform::Transform
     platform::GameObject& root = scene.CreateGameObject(BonusTemplateNames::Breakable, parent);
     auto& box = root.AddComponent<platform::BoxCollider>();
     box.SetIsTrigger(true);
+    // Only the ball's spheres meet a piece; many pieces wake and break during a run.
+    box.SetMetBySpheresOnly(true);
     auto& piece = root.AddComponent<BonusBreakable>();
     // The model is the block itself: a unit box standing on the road, scaled by Initialize.
     platform::MeshRenderer& block =

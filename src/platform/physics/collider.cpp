@@ -28,6 +28,12 @@ void Collider::SetIsTrigger(bool isTrigger) {
     ShapeChanged();
 }
 
+void Collider::SetMetBySpheresOnly(bool metBySpheresOnly) {
+    if (_metBySpheresOnly == metBySpheresOnly) return;
+    _metBySpheresOnly = metBySpheresOnly;
+    ShapeChanged();
+}
+
 void Collider::SetCenter(const glm::vec3& center) {
     if (!(std::isfinite(center.x) && std::isfinite(center.y) && std::isfinite(center.z))) {
         log::Warning("collider centre refused on '" + gameObject().name() + "': not finite");

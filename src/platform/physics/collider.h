@@ -26,6 +26,11 @@ class Collider : public Component {
 public:
     bool isTrigger() const { return _isTrigger; }
     void SetIsTrigger(bool isTrigger);
+    // A static trigger box or sphere that only spheres can touch, cheap to add and remove in
+    // numbers (see ColliderDesc::metBySpheresOnly: other shapes never meet it, raycasts do not
+    // see it). No effect on other colliders.
+    bool metBySpheresOnly() const { return _metBySpheresOnly; }
+    void SetMetBySpheresOnly(bool metBySpheresOnly);
     // Centre of the shape in the object's local space.
     const glm::vec3& center() const { return _center; }
     void SetCenter(const glm::vec3& center);
@@ -50,6 +55,7 @@ private:
     friend class PhysicsSystem;
 
     bool _isTrigger = false;
+    bool _metBySpheresOnly = false;
     glm::vec3 _center{0.0f};
 
     PhysicsSystem* _system = nullptr;  // set while registered

@@ -52,8 +52,8 @@ bool SameShape(const ColliderShape& a, const ColliderShape& b) {
 }
 
 bool SameDesc(const ColliderDesc& a, const ColliderDesc& b) {
-    return a.isTrigger == b.isTrigger && a.center == b.center && a.rotation == b.rotation &&
-           a.scale == b.scale && SameShape(a.shape, b.shape);
+    return a.isTrigger == b.isTrigger && a.metBySpheresOnly == b.metBySpheresOnly && a.center == b.center &&
+           a.rotation == b.rotation && a.scale == b.scale && SameShape(a.shape, b.shape);
 }
 
 }  // namespace
@@ -345,6 +345,7 @@ bool PhysicsSystem::Describe(const Collider& collider, ColliderDesc& desc) const
     desc.shape = AtLeastSmallest(*shape);
     desc.scale = scale;
     desc.isTrigger = collider.isTrigger();
+    desc.metBySpheresOnly = collider.metBySpheresOnly();
     desc.user = HandleOf(collider.gameObject());
     const Rigidbody* owner = collider._ownerBody;
     // In its own object's space a collider's description changes only with the scale (the

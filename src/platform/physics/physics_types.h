@@ -97,6 +97,14 @@ struct ColliderDesc {
     glm::vec3 scale{1.0f};
     // A trigger reports overlaps and never pushes or is pushed.
     bool isTrigger = false;
+    // For a trigger box or sphere on a static body that only spheres can touch (the many
+    // small triggers that wake and go while a ball runs among them): the world keeps it out
+    // of the physics library and tests it itself, after each step, against the sphere
+    // colliders beside it (a trigger sphere, a static or kinematic solid sphere, or a dynamic
+    // body's only solid when that is a sphere at its centre). Those contacts are the ones a
+    // library trigger gives, with the same handles, timing and order; any other shape never
+    // meets it, and raycasts do not see it. On any other collider the flag changes nothing.
+    bool metBySpheresOnly = false;
     float friction = 0.6f;
     float bounciness = 0.0f;
     PhysicsUserHandle user = 0;

@@ -13,6 +13,8 @@
 #include "platform/physics/explosion_force.h"
 #include "platform/physics/physics_world_impl.h"
 
+#include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
+
 namespace platform {
 
 using physics_detail::BodyRecord;
@@ -199,6 +201,25 @@ bool PhysicsWorld::Impl::LinksInteract(const ObjectLink& a, const ObjectLink& b)
                                            IsTriggerLink(b));
 }
 
+bool PhysicsWorld::Impl::KeptOutOfLibrary(const ColliderRecord& collider, const BodyRecord& body) {
+    if (!collider.desc.metBySpheresOnly || !collider.desc.isTrigger || body.desc.type != BodyType::Static)
+        return false;
+    const int shapeType = collider.built.shape->getShapeType();
+    return shapeType == SPHERE_SHAPE_PROXYTYPE || shapeType == BOX_SHAPE_PROXYTYPE;
+}
+
+void PhysicsWorld::Impl::PlaceOutOfLibrary(ColliderRecord& collider, const btTransform& bodyPose) {
+    const btTransform placed = bodyPose * collider.local;
+    collider.worldShape = *physics_detail::SimpleShapeOf(*collider.built.shape, placed);
+    // The bounds the library gives a collision object: its shape's, widened by the contact
+    // threshold.
+    btVector3 low, high;
+    collider.built.shape->getAabb(placed, low, high);
+    const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold,
+                              gContactBreakingThreshold);
+    simpleTriggers.Place(collider, ToGlm(low - threshold), ToGlm(high + threshold));
+}
+
 bool PhysicsWorld::Impl::IsAwake(const BodyRecord& body) {
     if (body.desc.type == BodyType::Kinematic) return true;
     return body.desc.type == BodyType::Dynamic && body.rigid && body.rigid->isActive();
@@ -217,6 +238,12 @@ void PhysicsWorld::Impl::Detach(BodyRecord& body) {
     body.compound.reset();
     body.solids.clear();
     for (ColliderRecord* c : body.colliders) {
+        if (c->outOfLibrary) {
+            simpleTriggers.Remove(*c);
+            c->outOfLibrary = false;
+            CountTrigger(body.desc.layer, -1);
+            continue;
+        }
         if (!c->object) continue;
         if (auto* rigid = btRigidBody::upcast(c->object.get())) {
             world->removeRigidBody(rigid);
@@ -281,6 +308,12 @@ void PhysicsWorld::Impl::Attach(BodyRecord& body) {
     for (ColliderRecord* c : body.colliders) {
         c->link = ObjectLink{&body, c};
         if (dynamic && !c->desc.isTrigger) continue;
+        if (KeptOutOfLibrary(*c, body)) {
+            c->outOfLibrary = true;
+            PlaceOutOfLibrary(*c, body.pose);
+            CountTrigger(d.layer, +1);
+            continue;
+        }
         const btTransform placed = body.pose * c->local;
         if (c->desc.isTrigger) {
             auto object = std::make_unique<btCollisionObject>();
@@ -378,6 +411,10 @@ void PhysicsWorld::Impl::PlaceObjects(BodyRecord& body, const btTransform& pose,
         world->updateSingleAabb(body.rigid.get());
     }
     for (ColliderRecord* c : body.colliders) {
+        if (c->outOfLibrary) {
+            PlaceOutOfLibrary(*c, pose);
+            continue;
+        }
         if (!c->object) continue;
         const btTransform placed = pose * c->local;
         c->object->setWorldTransform(placed);

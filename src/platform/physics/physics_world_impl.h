@@ -7,7 +7,11 @@
 //                  a compound when there are several or one is offset);
 //   static and kinematic bodies: one mass-less btRigidBody per solid collider;
 //   every trigger collider: a btCollisionObject of its own without contact response,
-//                  placed from its body's pose by the world.
+//                  placed from its body's pose by the world;
+//   a trigger met by spheres only (ColliderDesc::metBySpheresOnly), a box or sphere on a
+//                  static body: no library object; its world shape and bounds sit in the
+//                  world's SimpleTriggerSet, and the world tests it against the spheres
+//                  beside it with its own exact tests (the same the library objects get).
 // Every library object's user pointer is the ObjectLink of what it stands for. Any change
 // of a body's structure (colliders, type, layer) rebuilds its library objects (Rebuild).
 
@@ -25,6 +29,7 @@
 #include "platform/physics/contact_tracker.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/simple_overlap.h"
+#include "platform/physics/simple_trigger_set.h"
 
 namespace platform::physics_detail {
 
@@ -46,6 +51,10 @@ struct ColliderRecord {
     BuiltShape built;
     std::unique_ptr<btCollisionObject> object;  // own library object, when it has one
     ObjectLink link;
+    // Kept out of the library (see above): its shape in world space and its place in the set.
+    bool outOfLibrary = false;
+    SimpleShape worldShape;
+    size_t simpleSlot = SIZE_MAX;
 };
 
 struct BodyRecord {
@@ -112,6 +121,9 @@ private:
     size_t _count = 0;
 };
 
+// The shape of `shape` placed at `pose` when it is one sphere or one box, in world space.
+std::optional<SimpleShape> SimpleShapeOf(const btCollisionShape& shape, const btTransform& pose);
+
 // Interaction rule shared by the broadphase filter and the sweeps.
 bool PairCanInteract(BodyType a, BodyType b, bool aTrigger, bool bTrigger);
 
@@ -149,6 +161,8 @@ public:
     // them (before a raycast), or those the library will not refresh itself at the start of
     // its next step (asleep).
     void RefreshStaleBounds(bool sleepingOnly);
+    // Places a collider kept out of the library at the body's pose (into the set when new).
+    void PlaceOutOfLibrary(ColliderRecord& collider, const btTransform& bodyPose);
     void ApplyGravity(BodyRecord& body);
     void ApplyConstraints(BodyRecord& body);
 
@@ -166,6 +180,15 @@ public:
     // met exactly, other shapes through the library's convex cast.
     void SweepSphere(const btSphereShape& sphere, const btTransform& start, const btTransform& end,
                      btCollisionWorld::ConvexResultCallback& collector);
+    // The same tests for the triggers kept out of the library: a sphere of `link` at the end
+    // of the step (`bounds` its library bounds) against those beside it; one of them that
+    // changed against the library's spheres beside it; a sphere's sweep through them.
+    void TestSphereAgainstSimpleTriggers(const BodyRecord& body, const ObjectLink& link,
+                                         const physics_detail::SimpleShape& sphere, const btVector3& low,
+                                         const btVector3& high);
+    void TestSimpleTrigger(const BodyRecord& body, ColliderRecord& trigger);
+    void SweepSphereThroughSimpleTriggers(ColliderRecord& mover, float radius, const btVector3& from,
+                                          const btVector3& to);
     void GatherSweeps();
     void GatherSolidContacts();
     void EmitEvents(const std::vector<physics_detail::TrackedEvent>& tracked);
@@ -177,6 +200,8 @@ public:
     bool LinksInteract(const ObjectLink& a, const ObjectLink& b) const;
     bool NeedsRetest(const BodyRecord& body) const { return body.movedStamp == stepCounter; }
     static bool IsAwake(const BodyRecord& body);
+    // True for a collider that stays out of the library on `body` (see above).
+    static bool KeptOutOfLibrary(const ColliderRecord& collider, const BodyRecord& body);
     // False when no trigger collider sits on a layer that the body's layer meets: then the
     // body's solid colliders can start or end no trigger contact and need no trigger tests.
     bool MayMeetTrigger(const BodyRecord& body) const {
@@ -205,6 +230,7 @@ public:
     // bodies that can meet no trigger need them only for raycasts and the library's next step.
     std::vector<uint32_t> staleBounds;
     std::vector<btCollisionObject*> neighbours;
+    physics_detail::SimpleTriggerSet simpleTriggers;
     std::array<int, kPhysicsLayerCount> triggersOnLayer{};
     LayerMask triggerLayers = 0;  // layers with at least one trigger object
     uint32_t nextBodyId = 1;

@@ -27,6 +27,28 @@ using physics_detail::SamePose;
 using physics_detail::ToBt;
 using physics_detail::ToGlm;
 
+namespace physics_detail {
+
+std::optional<SimpleShape> SimpleShapeOf(const btCollisionShape& shape, const btTransform& pose) {
+    SimpleShape simple;
+    simple.centre = ToGlm(pose.getOrigin());
+    switch (shape.getShapeType()) {
+        case SPHERE_SHAPE_PROXYTYPE:
+            simple.kind = SimpleShape::Kind::Sphere;
+            simple.radius = static_cast<const btSphereShape&>(shape).getRadius();
+            return simple;
+        case BOX_SHAPE_PROXYTYPE:
+            simple.kind = SimpleShape::Kind::Box;
+            simple.halfExtents = ToGlm(static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin());
+            simple.rotation = ToGlm(pose.getRotation());
+            return simple;
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace physics_detail
+
 namespace {
 
 // Shapes closer than this count as overlapping, so that a shape resting exactly on
@@ -35,24 +57,11 @@ constexpr btScalar kOverlapTolerance = 1e-3f;
 
 // The shape of a library object that is one sphere or one box, in world space.
 std::optional<physics_detail::SimpleShape> SimpleShapeOf(const btCollisionObject& object) {
-    const btCollisionShape* shape = object.getCollisionShape();
-    const btTransform& pose = object.getWorldTransform();
-    physics_detail::SimpleShape simple;
-    simple.centre = ToGlm(pose.getOrigin());
-    switch (shape->getShapeType()) {
-        case SPHERE_SHAPE_PROXYTYPE:
-            simple.kind = physics_detail::SimpleShape::Kind::Sphere;
-            simple.radius = static_cast<const btSphereShape*>(shape)->getRadius();
-            return simple;
-        case BOX_SHAPE_PROXYTYPE: {
-            simple.kind = physics_detail::SimpleShape::Kind::Box;
-            simple.halfExtents = ToGlm(static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin());
-            simple.rotation = ToGlm(pose.getRotation());
-            return simple;
-        }
-        default:
-            return std::nullopt;
-    }
+    return physics_detail::SimpleShapeOf(*object.getCollisionShape(), object.getWorldTransform());
+}
+
+bool IsSphere(const std::optional<physics_detail::SimpleShape>& shape) {
+    return shape && shape->kind == physics_detail::SimpleShape::Kind::Sphere;
 }
 
 // Collects the collider pairs of a fresh overlap test of two library objects.
@@ -239,12 +248,19 @@ void PhysicsWorld::Impl::GatherTriggerOverlaps() {
                 OverlapCollector collector(tracker, reportStay);
                 world->contactPairTest(&object, other, collector);
             }
+            if (IsSphere(simpleShape) && !simpleTriggers.empty())
+                TestSphereAgainstSimpleTriggers(*body, link, *simpleShape, proxy->m_aabbMin,
+                                                proxy->m_aabbMax);
         };
         const bool solidsMayMeetTriggers = MayMeetTrigger(*body);
         if (body->rigid && !body->solids.empty() && solidsMayMeetTriggers)
             testAgainstNeighbours(*body->rigid);
         for (ColliderRecord* c : body->colliders) {
-            if (c->object && (c->desc.isTrigger || solidsMayMeetTriggers)) testAgainstNeighbours(*c->object);
+            if (c->outOfLibrary) {
+                TestSimpleTrigger(*body, *c);
+            } else if (c->object && (c->desc.isTrigger || solidsMayMeetTriggers)) {
+                testAgainstNeighbours(*c->object);
+            }
         }
     }
 
@@ -281,6 +297,59 @@ bool PhysicsWorld::Impl::ReportSimpleOverlap(const std::optional<physics_detail:
     return true;
 }
 
+void PhysicsWorld::Impl::TestSphereAgainstSimpleTriggers(const BodyRecord& body, const ObjectLink& link,
+                                                         const physics_detail::SimpleShape& sphere,
+                                                         const btVector3& low, const btVector3& high) {
+    ColliderRecord* first = ResolveCollider(link, -1);
+    if (!first) return;
+    simpleTriggers.ForEachMeeting(ToGlm(low), ToGlm(high), [&](ColliderRecord& trigger) {
+        const BodyRecord& other = *trigger.body;
+        if (&other == &body) return;
+        // The same rules as for library neighbours (a trigger kept out is always a trigger).
+        if (NeedsRetest(other) && other.id.value < body.id.value) return;
+        if (!LinksInteract(link, trigger.link)) return;
+        ContactSample sample;
+        if (physics_detail::SimpleShapesTouch(sphere, trigger.worldShape, kOverlapTolerance, sample))
+            tracker.ReportTouching(first->id.value, trigger.id.value, true, sample,
+                                   IsAwake(body) || IsAwake(other));
+    });
+}
+
+void PhysicsWorld::Impl::TestSimpleTrigger(const BodyRecord& body, ColliderRecord& trigger) {
+    const auto [low, high] = simpleTriggers.BoundsOf(trigger);
+    neighbours.clear();
+    NeighbourCollector collect(neighbours);
+    broadphase->aabbTest(ToBt(low), ToBt(high), collect);
+    for (btCollisionObject* other : neighbours) {
+        const ObjectLink* otherLink = LinkOf(other);
+        if (!otherLink || otherLink->body == &body) continue;
+        if (NeedsRetest(*otherLink->body) && otherLink->body->id.value < body.id.value) continue;
+        if (!LinksInteract(trigger.link, *otherLink)) continue;
+        // Only spheres meet it.
+        if (!IsSphere(SimpleShapeOf(*other))) continue;
+        ReportSimpleOverlap(trigger.worldShape, trigger.link, *other, *otherLink,
+                            IsAwake(body) || IsAwake(*otherLink->body));
+    }
+}
+
+void PhysicsWorld::Impl::SweepSphereThroughSimpleTriggers(ColliderRecord& mover, float radius,
+                                                          const btVector3& from, const btVector3& to) {
+    const btVector3 reach(radius, radius, radius);
+    btVector3 low = from;
+    btVector3 high = from;
+    low.setMin(to);
+    high.setMax(to);
+    const glm::vec3 start = ToGlm(from);
+    const glm::vec3 end = ToGlm(to);
+    simpleTriggers.ForEachMeeting(ToGlm(low - reach), ToGlm(high + reach), [&](ColliderRecord& target) {
+        // As SweepCollector: interacting pairs not found touching at the end of the step.
+        if (!LinksInteract(mover.link, target.link)) return;
+        if (tracker.TouchesAtStepEnd(mover.id.value, target.id.value)) return;
+        const auto hit = physics_detail::SweptSphereHit(start, end, radius, target.worldShape);
+        if (hit) tracker.ReportSwept(mover.id.value, target.id.value, ContactSample{hit->point, hit->normal});
+    });
+}
+
 void PhysicsWorld::Impl::GatherSweeps() {
     for (BodyRecord* body : movedBodies) {
         const btTransform& from = body->poseAtStepStart;
@@ -294,7 +363,11 @@ void PhysicsWorld::Impl::GatherSweeps() {
             const btTransform start = from * c->local;
             const btTransform end = to * c->local;
             if (shape->getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
-                SweepSphere(*static_cast<const btSphereShape*>(shape), start, end, collector);
+                const auto& sphere = *static_cast<const btSphereShape*>(shape);
+                SweepSphere(sphere, start, end, collector);
+                if (!simpleTriggers.empty())
+                    SweepSphereThroughSimpleTriggers(*c, sphere.getRadius(), start.getOrigin(),
+                                                     end.getOrigin());
             } else {
                 world->convexSweepTest(shape, start, end, collector);
             }
@@ -303,7 +376,8 @@ void PhysicsWorld::Impl::GatherSweeps() {
 }
 
 void PhysicsWorld::Impl::SweepSphere(const btSphereShape& sphere, const btTransform& start,
-                                     const btTransform& end, btCollisionWorld::ConvexResultCallback& collector) {
+                                     const btTransform& end,
+                                     btCollisionWorld::ConvexResultCallback& collector) {
     const btScalar radius = sphere.getRadius();
     const btVector3 reach(radius, radius, radius);
     btVector3 low = start.getOrigin();

@@ -1,0 +1,32 @@
+#include "platform/physics/simple_trigger_set.h"
+
+#include "platform/physics/physics_world_impl.h"
+
+namespace platform::physics_detail {
+
+void SimpleTriggerSet::Place(ColliderRecord& collider, const glm::vec3& low, const glm::vec3& high) {
+    if (collider.simpleSlot == SIZE_MAX) {
+        collider.simpleSlot = _entries.size();
+        _entries.push_back(Entry{low, high, &collider});
+        return;
+    }
+    Entry& entry = _entries[collider.simpleSlot];
+    entry.low = low;
+    entry.high = high;
+}
+
+std::pair<glm::vec3, glm::vec3> SimpleTriggerSet::BoundsOf(const ColliderRecord& collider) const {
+    const Entry& entry = _entries[collider.simpleSlot];
+    return {entry.low, entry.high};
+}
+
+void SimpleTriggerSet::Remove(ColliderRecord& collider) {
+    if (collider.simpleSlot == SIZE_MAX) return;
+    Entry& slot = _entries[collider.simpleSlot];
+    slot = _entries.back();
+    slot.collider->simpleSlot = collider.simpleSlot;
+    _entries.pop_back();
+    collider.simpleSlot = SIZE_MAX;
+}
+
+}  // namespace platform::physics_detail

@@ -1,0 +1,52 @@
+#pragma once
+// SimpleTriggerSet: the trigger colliders that the world keeps out of the physics library
+// (ColliderDesc::metBySpheresOnly), each with its bounds in world space, looked up by the
+// bounds of a moving sphere or of its sweep. Internal to the physics module.
+//
+// The bounds are those the library would give the collider (its shape's bounds and the
+// library's contact threshold around them), so a lookup finds at least every collider that
+// the library's broadphase would offer for the same bounds. Lookups visit in no particular
+// order: the world's contacts do not depend on it (the tracker sorts them).
+
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+namespace platform::physics_detail {
+
+struct ColliderRecord;
+
+class SimpleTriggerSet {
+public:
+    // Adds or re-bounds `collider` (its simpleSlot says where it is).
+    void Place(ColliderRecord& collider, const glm::vec3& low, const glm::vec3& high);
+    void Remove(ColliderRecord& collider);
+    // The bounds `collider` was placed with (low, high); it must be in the set.
+    std::pair<glm::vec3, glm::vec3> BoundsOf(const ColliderRecord& collider) const;
+    bool empty() const { return _entries.empty(); }
+    size_t size() const { return _entries.size(); }
+
+    // Calls visit(ColliderRecord&) for every collider whose bounds meet [low, high] (touching
+    // bounds count).
+    template <class Visit>
+    void ForEachMeeting(const glm::vec3& low, const glm::vec3& high, Visit&& visit) const {
+        for (const Entry& e : _entries) {
+            if (e.low.x > high.x || e.high.x < low.x || e.low.z > high.z || e.high.z < low.z ||
+                e.low.y > high.y || e.high.y < low.y)
+                continue;
+            visit(*e.collider);
+        }
+    }
+
+private:
+    struct Entry {
+        glm::vec3 low;
+        glm::vec3 high;
+        ColliderRecord* collider;
+    };
+    std::vector<Entry> _entries;
+};
+
+}  // namespace platform::physics_detail
