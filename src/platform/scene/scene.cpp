@@ -56,18 +56,17 @@ GameObject& Scene::CreateGameObject(std::string name, Transform* parent) {
 }
 
 void Scene::EndBuild() {
-    std::vector<Ref<GameObject>> built;
-    built.reserve(_buildQueue.size());
-    for (GameObject* object : _buildQueue) {
-        object->_inBuild = false;
-        built.emplace_back(object);
-    }
-    _buildQueue.clear();
-    for (auto& ref : built) {
-        GameObject* object = ref.get();
-        if (!object) continue;
+    // The callbacks may destroy objects of the batch: a destroyed one is skipped, and one freed
+    // meanwhile (CompactRemoved) is taken off the batch before its memory goes.
+    std::vector<GameObject*> built;
+    built.swap(_buildQueue);
+    for (GameObject* object : built) object->_inBuild = false;
+    _buildsRunning.push_back(&built);
+    for (GameObject* object : built) {
+        if (!object || object->_removed) continue;
         for (size_t i = 0; i < object->_components.size(); ++i) RefreshComponent(*object->_components[i]);
     }
+    _buildsRunning.pop_back();
 }
 
 void Scene::OnComponentAttached(GameObject& object, Component& component) {
@@ -178,6 +177,11 @@ void Scene::CompactRemoved() {
                        &_componentDestroyQueue, &_syncLater})
         std::erase_if(*list, removed);
     std::erase_if(_destroyQueue, [](const GameObject* o) { return o->_removed; });
+    for (std::vector<GameObject*>* built : _buildsRunning) {
+        for (GameObject*& object : *built) {
+            if (object && object->_removed) object = nullptr;
+        }
+    }
     std::erase_if(_objects, [](const std::unique_ptr<GameObject>& o) { return o->_removed; });
     _removedObjects = 0;
 }

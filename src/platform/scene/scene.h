@@ -148,6 +148,7 @@ private:
     std::vector<GameObject*> _destroyQueue;
     std::vector<Component*> _componentDestroyQueue;
     std::vector<GameObject*> _buildQueue;
+    std::vector<std::vector<GameObject*>*> _buildsRunning;  // batches EndBuild is working through
     int _buildDepth = 0;
     int _walkDepth = 0;
     size_t _callbackErrors = 0;
