@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <type_traits>
 
 #include "platform/core/object.h"
 #include "platform/routines/routine.h"
@@ -79,6 +80,19 @@ private:
     // Frame phases, as bits: for _idleCallbacks, the callbacks found to be the base forms;
     // for _listedIn, the scene's phase lists that hold the component.
     enum : unsigned char { kIdleFixedUpdate = 1, kIdleUpdate = 2, kIdleLateUpdate = 4, kStartPhase = 8 };
+
+    // The per-frame callbacks that class T (the most-derived class) inherits in their base
+    // forms. A new T starts with them marked idle and joins without those phases' lists: their
+    // first calls would only have found the same.
+    template <class T>
+    static constexpr unsigned char BaseFormsOf() {
+        using Plain = void (Component::*)();
+        unsigned char idle = 0;
+        if constexpr (std::is_same_v<decltype(&T::FixedUpdate), Plain>) idle |= kIdleFixedUpdate;
+        if constexpr (std::is_same_v<decltype(&T::Update), Plain>) idle |= kIdleUpdate;
+        if constexpr (std::is_same_v<decltype(&T::LateUpdate), Plain>) idle |= kIdleLateUpdate;
+        return idle;
+    }
 
     GameObject* _gameObject = nullptr;
     Transform* _transform = nullptr;  // its object's, set with _gameObject (looked up every frame)
