@@ -1,6 +1,6 @@
 #include "platform/audio/audio_clip.h"
 
-#include <SDL_mixer.h>
+#include "platform/audio/mixer_library.h"
 
 #include <cmath>
 #include <cstdint>
@@ -11,17 +11,18 @@ namespace platform {
 namespace {
 Mix_Chunk* AsChunk(void* chunk) { return static_cast<Mix_Chunk*>(chunk); }
 
+
 // Frame layout of the mixer: signed 16-bit samples, `channels` per frame.
 int MixerChannels() {
     int frequency = 0, channels = 0;
     Uint16 format = 0;
-    return Mix_QuerySpec(&frequency, &format, &channels) ? channels : 2;
+    return MixerLibrary::Loaded().QuerySpec(&frequency, &format, &channels) ? channels : 2;
 }
 
 int MixerFrequency() {
     int frequency = 0, channels = 0;
     Uint16 format = 0;
-    return Mix_QuerySpec(&frequency, &format, &channels) ? frequency : 44100;
+    return MixerLibrary::Loaded().QuerySpec(&frequency, &format, &channels) ? frequency : 44100;
 }
 
 // A copy of `source` played `pitch` times faster (linear interpolation between frames).
@@ -44,7 +45,7 @@ Mix_Chunk* Resampled(const Mix_Chunk& source, float pitch) {
             out[frame * channels + c] = static_cast<int16_t>(std::lround(a + (b - a) * blend));
         }
     }
-    Mix_Chunk* chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(out), static_cast<Uint32>(bytes));
+    Mix_Chunk* chunk = MixerLibrary::Loaded().QuickLoad_RAW(reinterpret_cast<Uint8*>(out), static_cast<Uint32>(bytes));
     if (!chunk) {
         SDL_free(out);
         return nullptr;
@@ -57,8 +58,8 @@ Mix_Chunk* Resampled(const Mix_Chunk& source, float pitch) {
 AudioClip::AudioClip(std::string name, void* chunk) : _name(std::move(name)), _chunk(chunk) {}
 
 AudioClip::~AudioClip() {
-    for (auto& [pitch, chunk] : _pitched) Mix_FreeChunk(AsChunk(chunk));
-    if (_chunk) Mix_FreeChunk(AsChunk(_chunk));
+    for (auto& [pitch, chunk] : _pitched) MixerLibrary::Loaded().FreeChunk(AsChunk(chunk));
+    if (_chunk) MixerLibrary::Loaded().FreeChunk(AsChunk(_chunk));
 }
 
 float AudioClip::length() const {

@@ -1,11 +1,11 @@
 #include "platform/audio/audio_output.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <set>
 #include <system_error>
 
+#include "platform/audio/mixer_library.h"
 #include "platform/core/log.h"
 #include "platform/storage/asset_folder.h"
 
@@ -15,6 +15,12 @@ AudioOutput::OpenResult AudioOutput::TryOpen() {
     OpenResult result;
     if (_current) {
         result.error = "the audio output is already open";
+        return result;
+    }
+    std::string libraryError;
+    const MixerLibrary* mixer = MixerLibrary::Load(libraryError);
+    if (!mixer) {
+        result.error = "no sound mixer: " + libraryError;
         return result;
     }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -28,13 +34,13 @@ AudioOutput::OpenResult AudioOutput::TryOpen() {
         result.error = "the dummy audio driver makes no sound";
         return result;
     }
-    if (Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, 1024) != 0) {
-        result.error = std::string("no audio device (") + driverName + "): " + Mix_GetError();
+    if (mixer->OpenAudio(kSampleRate, AUDIO_S16SYS, 2, 1024) != 0) {
+        result.error = std::string("no audio device (") + driverName + "): " + SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return result;
     }
-    Mix_AllocateChannels(kReservedChannels + kOneShotChannels);
-    Mix_ReserveChannels(kReservedChannels);
+    mixer->AllocateChannels(kReservedChannels + kOneShotChannels);
+    mixer->ReserveChannels(kReservedChannels);
     result.output.reset(new AudioOutput());
     result.output->_driver = driverName;
     _current = result.output.get();
@@ -42,8 +48,9 @@ AudioOutput::OpenResult AudioOutput::TryOpen() {
 }
 
 AudioOutput::~AudioOutput() {
-    Mix_HaltChannel(-1);
-    Mix_CloseAudio();
+    const MixerLibrary& mixer = MixerLibrary::Loaded();
+    mixer.HaltChannel(-1);
+    mixer.CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     if (_current == this) _current = nullptr;
 }
@@ -59,7 +66,7 @@ int AudioOutput::ReserveChannel() {
 
 void AudioOutput::ReleaseChannel(int channel) {
     if (channel < 0 || channel >= kReservedChannels) return;
-    Mix_HaltChannel(channel);
+    MixerLibrary::Loaded().HaltChannel(channel);
     _channelsInUse &= ~(1u << channel);
 }
 
@@ -75,13 +82,13 @@ AudioClipRef LoadAudioClip(std::string_view name) {
             break;
         }
     }
-    Mix_Chunk* chunk = file.empty() ? nullptr : Mix_LoadWAV(file.string().c_str());
+    Mix_Chunk* chunk = file.empty() ? nullptr : MixerLibrary::Loaded().LoadWAV(file.string().c_str());
     if (!chunk) {
         static std::set<std::string> reported;
         if (reported.insert(clipName).second) {
             log::Warning("sound " + clipName + " is silent: " +
                          (file.empty() ? std::string("no sounds/") + clipName + ".ogg or .wav in the assets"
-                                       : file.string() + ": " + Mix_GetError()));
+                                       : file.string() + ": " + SDL_GetError()));
         }
     }
     return std::make_shared<AudioClip>(clipName, chunk);

@@ -1,11 +1,10 @@
 #include "platform/audio/audio_source.h"
 
-#include <SDL_mixer.h>
-
 #include <algorithm>
 #include <cmath>
 
 #include "platform/audio/audio_output.h"
+#include "platform/audio/mixer_library.h"
 
 namespace platform {
 
@@ -32,10 +31,10 @@ int AudioSource::MixVolume() const {
 
 void AudioSource::ApplyVolume() {
     if (!AudioOutput::Current()) return;
-    if (_channel >= 0) Mix_Volume(_channel, MixVolume());
+    if (_channel >= 0) MixerLibrary::Loaded().Volume(_channel, MixVolume());
     ForgetFinishedOneShots();
     for (const OneShot& shot : _oneShots) {
-        Mix_Volume(shot.channel, static_cast<int>(std::lround(MixVolume() * shot.volumeScale)));
+        MixerLibrary::Loaded().Volume(shot.channel, static_cast<int>(std::lround(MixVolume() * shot.volumeScale)));
     }
 }
 
@@ -51,8 +50,8 @@ void AudioSource::Play() {
     if (!chunk) return;
     if (_channel < 0) _channel = output->ReserveChannel();
     if (_channel < 0) return;
-    Mix_Volume(_channel, MixVolume());
-    Mix_PlayChannel(_channel, chunk, _loop ? -1 : 0);
+    MixerLibrary::Loaded().Volume(_channel, MixVolume());
+    MixerLibrary::Loaded().PlayChannel(_channel, chunk, _loop ? -1 : 0);
 }
 
 void AudioSource::PlayOneShot(const AudioClipRef& clip, float volumeScale) {
@@ -62,10 +61,10 @@ void AudioSource::PlayOneShot(const AudioClipRef& clip, float volumeScale) {
     auto* chunk = static_cast<Mix_Chunk*>(clip->ChunkAt(_pitch));
     if (!chunk) return;
     ForgetFinishedOneShots();
-    const int channel = Mix_PlayChannel(-1, chunk, 0);
+    const int channel = MixerLibrary::Loaded().PlayChannel(-1, chunk, 0);
     if (channel < 0) return;  // every one-shot channel busy: dropped
     const float scale = std::clamp(volumeScale, 0.0f, 1.0f);
-    Mix_Volume(channel, static_cast<int>(std::lround(MixVolume() * scale)));
+    MixerLibrary::Loaded().Volume(channel, static_cast<int>(std::lround(MixVolume() * scale)));
     _oneShots.push_back({channel, chunk, scale});
 }
 
@@ -75,21 +74,21 @@ void AudioSource::Stop() {
         _oneShots.clear();
         return;
     }
-    if (_channel >= 0) Mix_HaltChannel(_channel);
+    if (_channel >= 0) MixerLibrary::Loaded().HaltChannel(_channel);
     ForgetFinishedOneShots();
-    for (const OneShot& shot : _oneShots) Mix_HaltChannel(shot.channel);
+    for (const OneShot& shot : _oneShots) MixerLibrary::Loaded().HaltChannel(shot.channel);
     _oneShots.clear();
 }
 
 bool AudioSource::isPlaying() const {
     if (!AudioOutput::Current()) return _silentLoopPlaying;
-    return _channel >= 0 && Mix_Playing(_channel) != 0;
+    return _channel >= 0 && MixerLibrary::Loaded().Playing(_channel) != 0;
 }
 
 void AudioSource::ForgetFinishedOneShots() {
     // A channel that finished may have been taken by another source's one-shot since.
     std::erase_if(_oneShots, [](const OneShot& shot) {
-        return Mix_Playing(shot.channel) == 0 || Mix_GetChunk(shot.channel) != shot.chunk;
+        return MixerLibrary::Loaded().Playing(shot.channel) == 0 || MixerLibrary::Loaded().GetChunk(shot.channel) != shot.chunk;
     });
 }
 

@@ -1,0 +1,35 @@
+#pragma once
+// SharedLibrary: a system library the program loads when it first needs it instead of at
+// start-up (desktop only). Libraries that a run may never use (the HTTP client, the sound
+// mixer) and that pull dozens of others in cost every process a few milliseconds before main
+// and slow the dynamic linking of whatever is loaded later (the GL driver). A library once
+// loaded stays loaded for the process's life.
+//
+// Any thread; Open and Bind only touch the dynamic linker, which serialises them.
+
+#include <string>
+
+namespace platform {
+
+class SharedLibrary {
+public:
+    // Loads `soname` (e.g. "libcurl.so.4") with its symbols kept to itself; on failure `error`
+    // says why and the library is not open.
+    static SharedLibrary Open(const char* soname, std::string& error);
+
+    bool open() const { return _handle != nullptr; }
+    // Binds `function` to the library's symbol `name`; false (with `error` set) when the
+    // library lacks it.
+    template <typename Function>
+    bool Bind(const char* name, Function& function, std::string& error) const {
+        function = reinterpret_cast<Function>(Symbol(name, error));
+        return function != nullptr;
+    }
+
+private:
+    void* Symbol(const char* name, std::string& error) const;
+    void* _handle = nullptr;
+    std::string _soname;
+};
+
+}  // namespace platform
