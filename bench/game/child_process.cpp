@@ -18,7 +18,7 @@ double Seconds(const timeval& t) {
 
 }  // namespace
 
-ChildRun RunChildProcess(const std::vector<std::string>& arguments) {
+ChildRun RunChildProcess(const std::vector<std::string>& arguments, bool keepOutput) {
     ChildRun run;
     if (arguments.empty()) {
         run.error = "no program given";
@@ -28,20 +28,43 @@ ChildRun RunChildProcess(const std::vector<std::string>& arguments) {
     for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
 
+    int outputPipe[2] = {-1, -1};
+    if (keepOutput && pipe(outputPipe) != 0) {
+        run.error = std::string("pipe failed: ") + std::strerror(errno);
+        return run;
+    }
     const auto begin = std::chrono::steady_clock::now();
+    run.forked = begin;
     const pid_t pid = fork();
     if (pid < 0) {
         run.error = std::string("fork failed: ") + std::strerror(errno);
+        if (keepOutput) {
+            close(outputPipe[0]);
+            close(outputPipe[1]);
+        }
         return run;
     }
     if (pid == 0) {
         const int devNull = open("/dev/null", O_WRONLY);
         if (devNull >= 0) {
-            dup2(devNull, STDOUT_FILENO);
+            dup2(keepOutput ? outputPipe[1] : devNull, STDOUT_FILENO);
             dup2(devNull, STDERR_FILENO);
         }
         execv(argv[0], argv.data());
         _exit(127);
+    }
+    if (keepOutput) {
+        close(outputPipe[1]);
+        char buffer[4096];
+        ssize_t got;
+        while ((got = read(outputPipe[0], buffer, sizeof buffer)) != 0) {
+            if (got > 0) {
+                run.output.append(buffer, static_cast<size_t>(got));
+            } else if (errno != EINTR) {
+                break;
+            }
+        }
+        close(outputPipe[0]);
     }
     int status = 0;
     rusage usage{};

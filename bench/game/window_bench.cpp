@@ -9,7 +9,11 @@
 //                                 iteration and the driver's shader cache is filled.
 //   BM_ProcessStartToFirstWindowedFrame  the same in a fresh process each time (the driver's
 //                                 shader cache on disk filled by earlier runs), from fork to
-//                                 the frame presented: bench_first_frame_probe as a child.
+//                                 the frame presented and the GPU finished:
+//                                 bench_first_frame_probe as a child, which tells when it
+//                                 reached each step. Counters: the steps (fork to main, window,
+//                                 services and renderer, content, scene, first frame) and the
+//                                 fork to the child's exit.
 //   BM_WindowedGameFrames         frames per second of Level 1 played by the bot at 540x960:
 //                                 update, draw, present, GPU finished (the shadows, shading,
 //                                 labels, particles and interface of a real level).
@@ -18,7 +22,11 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <iterator>
+#include <map>
 #include <memory>
+#include <sstream>
+#include <string>
 
 #include "game/child_process.h"
 #include "game/headless_game.h"
@@ -82,19 +90,51 @@ void BM_WindowedStartToFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowedStartToFirstFrame)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The probe's "<step> <steady clock in ns>" lines, as seconds after the fork.
+std::map<std::string, double> StepsAfterFork(const bench_game::ChildRun& run) {
+    std::map<std::string, double> steps;
+    std::istringstream lines(run.output);
+    std::string step;
+    long long nanoseconds = 0;
+    const auto forked = run.forked.time_since_epoch();
+    while (lines >> step >> nanoseconds) {
+        steps[step] = std::chrono::duration<double>(std::chrono::nanoseconds(nanoseconds) - forked).count();
+    }
+    return steps;
+}
+
 void BM_ProcessStartToFirstWindowedFrame(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    double cpuSeconds = 0;
+    static const char* const kSteps[] = {"main", "window", "renderer", "content", "scene", "presented"};
+    static const char* const kCounters[] = {"to_main_ms", "window_ms", "services_renderer_ms",
+                                            "content_ms", "scene_ms", "first_frame_ms"};
+    double cpuSeconds = 0, exitSeconds = 0;
+    double stepSeconds[std::size(kSteps)] = {};
     for (auto _ : state) {
-        const bench_game::ChildRun run = bench_game::RunChildProcess({BF_FIRST_FRAME_PROBE_PATH});
+        const bench_game::ChildRun run = bench_game::RunChildProcess({BF_FIRST_FRAME_PROBE_PATH}, true);
         if (!run.started || run.exitCode != 0) {
             state.SkipWithError(run.error.empty() ? "the probe presented no frame" : run.error.c_str());
             return;
         }
-        state.SetIterationTime(run.wallSeconds);
+        const std::map<std::string, double> steps = StepsAfterFork(run);
+        double previous = 0;
+        for (size_t i = 0; i < std::size(kSteps); ++i) {
+            const auto reached = steps.find(kSteps[i]);
+            if (reached == steps.end()) {
+                state.SkipWithError((std::string("the probe did not report ") + kSteps[i]).c_str());
+                return;
+            }
+            stepSeconds[i] += reached->second - previous;
+            previous = reached->second;
+        }
+        state.SetIterationTime(previous);
         cpuSeconds += run.cpuSeconds;
+        exitSeconds += run.wallSeconds;
     }
-    state.counters["cpu_ms"] = cpuSeconds / static_cast<double>(state.iterations()) * 1e3;
+    const double n = static_cast<double>(state.iterations());
+    for (size_t i = 0; i < std::size(kSteps); ++i) state.counters[kCounters[i]] = stepSeconds[i] / n * 1e3;
+    state.counters["to_exit_ms"] = exitSeconds / n * 1e3;
+    state.counters["cpu_ms"] = cpuSeconds / n * 1e3;
 }
 BENCHMARK(BM_ProcessStartToFirstWindowedFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
