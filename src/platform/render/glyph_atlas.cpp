@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <new>
 
 #include "platform/core/log.h"
 #include "platform/render/asset_paths.h"
@@ -42,7 +43,8 @@ GlyphAtlas::GlyphAtlas(void* font, void* fallbackFont, int pixelSize, bool bold,
     _ascent = static_cast<float>(TTF_FontAscent(f));
     _descent = static_cast<float>(TTF_FontDescent(f));
     _lineHeight = static_cast<float>(TTF_FontLineSkip(f));
-    _coverage.assign(static_cast<size_t>(_size) * static_cast<size_t>(_size), 0);
+    _coverage.reset(static_cast<uint8_t*>(std::calloc(static_cast<size_t>(_size) * static_cast<size_t>(_size), 1)));
+    if (!_coverage) throw std::bad_alloc();
 }
 
 GlyphAtlas::~GlyphAtlas() {
@@ -155,7 +157,8 @@ bool GlyphAtlas::Place(int width, int height, glm::ivec2& topLeft) {
 }
 
 void GlyphAtlas::ClearAtlas() {
-    std::fill(_coverage.begin(), _coverage.end(), 0);
+    // Only the rows in use hold glyphs; those below are blank already.
+    std::fill_n(_coverage.get(), static_cast<size_t>(rowsInUse()) * static_cast<size_t>(_size), uint8_t{0});
     _glyphs.clear();
     _cursor = {0, 0};
     _shelfHeight = 0;

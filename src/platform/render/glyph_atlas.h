@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -54,7 +55,7 @@ public:
 
     int width() const { return _size; }
     int height() const { return _size; }
-    const std::vector<uint8_t>& coverage() const { return _coverage; }  // width x height, 0..255
+    const uint8_t* coverage() const { return _coverage.get(); }  // width x height, 0..255
     // Changes whenever coverage() changes (new glyphs, clearing).
     uint64_t contentVersion() const { return _contentVersion; }
     // Changes when the atlas is cleared.
@@ -84,7 +85,12 @@ private:
     float _ascent = 0.0f;
     float _descent = 0.0f;
     float _lineHeight = 0.0f;
-    std::vector<uint8_t> _coverage;
+    // Zeroed by the allocator: a fresh atlas's pages are the system's zero pages until glyphs
+    // are written to them (an atlas is 1 or 4 MiB, of which the game's texts use a few rows).
+    struct FreeCoverage {
+        void operator()(uint8_t* coverage) const { std::free(coverage); }
+    };
+    std::unique_ptr<uint8_t[], FreeCoverage> _coverage;
     std::unordered_map<char32_t, GlyphInfo> _glyphs;
     glm::ivec2 _cursor{0};
     int _shelfHeight = 0;

@@ -106,7 +106,7 @@ unsigned TextureCache::Atlas(const GlyphAtlas& atlas) {
     const int endRow = std::min(atlas.height(), atlas.rowsInUse() + 1);
     if (endRow > firstRow) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, atlas.width(), endRow - firstRow, GL_RED, GL_UNSIGNED_BYTE,
-                        atlas.coverage().data() + static_cast<size_t>(firstRow) * static_cast<size_t>(atlas.width()));
+                        atlas.coverage() + static_cast<size_t>(firstRow) * static_cast<size_t>(atlas.width()));
     }
     uploaded.version = atlas.contentVersion();
     uploaded.generation = atlas.generation();
