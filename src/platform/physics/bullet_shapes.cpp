@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 #include <stdexcept>
 #include <string>
 
@@ -33,13 +34,21 @@ BuiltShape Sphere(const SphereShape& sphere, const glm::vec3& scale) {
     return BuiltShape{std::make_unique<btSphereShape>(radius), nullptr, true, radius};
 }
 
-BuiltShape Box(const BoxShape& box, const glm::vec3& scale) {
+BuiltShape Box(const BoxShape& box, const glm::vec3& scale, SpareBoxShapes* spareBoxes) {
     RequirePositive(box.size.x, "box size x");
     RequirePositive(box.size.y, "box size y");
     RequirePositive(box.size.z, "box size z");
     const glm::vec3 half = box.size * scale * 0.5f;
     const float smallest = std::min({half.x, half.y, half.z});
-    auto shape = std::make_unique<btBoxShape>(ToBt(half));
+    std::unique_ptr<btCollisionShape> shape;
+    if (spareBoxes && !spareBoxes->empty()) {
+        auto* reused = static_cast<btBoxShape*>(spareBoxes->back().release());
+        spareBoxes->pop_back();
+        reused->~btBoxShape();
+        shape.reset(new (reused) btBoxShape(ToBt(half)));
+    } else {
+        shape = std::make_unique<btBoxShape>(ToBt(half));
+    }
     // The margin lies inside the box's extents: keep it well below the thinnest side.
     shape->setMargin(std::min(kBoxMargin, smallest * 0.2f));
     return BuiltShape{std::move(shape), nullptr, true, smallest};
@@ -82,13 +91,18 @@ BuiltShape Mesh(const TriangleMeshShape& shape, const glm::vec3& scale) {
 
 }  // namespace
 
-BuiltShape BuildShape(const ColliderDesc& desc) {
+void KeepSpareBox(BuiltShape& built, SpareBoxShapes& spareBoxes, size_t limit) {
+    if (!built.shape || built.shape->getShapeType() != BOX_SHAPE_PROXYTYPE || spareBoxes.size() >= limit) return;
+    spareBoxes.push_back(std::move(built.shape));
+}
+
+BuiltShape BuildShape(const ColliderDesc& desc, SpareBoxShapes* spareBoxes) {
     const glm::vec3 scale = MagnitudeScale(desc.scale);
     return std::visit(
         [&](const auto& shape) -> BuiltShape {
             using T = std::decay_t<decltype(shape)>;
             if constexpr (std::is_same_v<T, SphereShape>) return Sphere(shape, scale);
-            if constexpr (std::is_same_v<T, BoxShape>) return Box(shape, scale);
+            if constexpr (std::is_same_v<T, BoxShape>) return Box(shape, scale, spareBoxes);
             if constexpr (std::is_same_v<T, CapsuleShape>) return Capsule(shape, scale);
             if constexpr (std::is_same_v<T, TriangleMeshShape>) return Mesh(shape, scale);
         },

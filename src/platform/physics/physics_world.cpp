@@ -250,6 +250,13 @@ void PhysicsWorld::Impl::Detach(BodyRecord& body) {
         } else {
             world->removeCollisionObject(c->object.get());
             CountTrigger(body.desc.layer, -1);
+            if (spareTriggerObjects.size() < kMaxSpareTriggerObjects) {
+                // Kept, as a fresh object, for the next trigger collider.
+                btCollisionObject* object = c->object.get();
+                object->~btCollisionObject();
+                new (object) btCollisionObject();
+                spareTriggerObjects.push_back(std::move(c->object));
+            }
         }
         c->object.reset();
     }
@@ -316,7 +323,13 @@ void PhysicsWorld::Impl::Attach(BodyRecord& body) {
         }
         const btTransform placed = body.pose * c->local;
         if (c->desc.isTrigger) {
-            auto object = std::make_unique<btCollisionObject>();
+            std::unique_ptr<btCollisionObject> object;
+            if (spareTriggerObjects.empty()) {
+                object = std::make_unique<btCollisionObject>();
+            } else {
+                object = std::move(spareTriggerObjects.back());
+                spareTriggerObjects.pop_back();
+            }
             object->setCollisionShape(c->built.shape.get());
             object->setWorldTransform(placed);
             object->setInterpolationWorldTransform(placed);
@@ -382,6 +395,12 @@ void PhysicsWorld::Impl::MarkChanged(BodyRecord& body) {
     }
 }
 
+void PhysicsWorld::Impl::EndContacts(const std::function<bool(uint32_t)>& isGone) {
+    trackedScratch.clear();
+    tracker.EndContactsOf(isGone, trackedScratch);
+    if (!trackedScratch.empty()) EmitEvents(trackedScratch);
+}
+
 void PhysicsWorld::Impl::TrackNonStatic(BodyRecord& body) {
     if (body.desc.type == BodyType::Static || body.nonStaticIndex != SIZE_MAX) return;
     body.nonStaticIndex = nonStatic.size();
@@ -395,12 +414,6 @@ void PhysicsWorld::Impl::ForgetNonStatic(BodyRecord& body) {
     last->nonStaticIndex = body.nonStaticIndex;
     nonStatic.pop_back();
     body.nonStaticIndex = SIZE_MAX;
-}
-
-void PhysicsWorld::Impl::EndContacts(const std::function<bool(uint32_t)>& isGone) {
-    trackedScratch.clear();
-    tracker.EndContactsOf(isGone, trackedScratch);
-    if (!trackedScratch.empty()) EmitEvents(trackedScratch);
 }
 
 void PhysicsWorld::Impl::PlaceObjects(BodyRecord& body, const btTransform& pose, bool teleport) {
@@ -506,7 +519,7 @@ BodyId PhysicsWorld::CreateBody(const BodyDesc& desc) {
     RequireLayer(desc.layer);
     if (desc.type == BodyType::Dynamic) RequireMass(desc.mass);
     const BodyId id{_impl->nextBodyId++};
-    BodyRecord& body = _impl->bodies.Add(id.value, std::make_unique<BodyRecord>());
+    BodyRecord& body = _impl->bodies.Add(id.value);
     body.id = id;
     body.desc = desc;
     if (desc.type != BodyType::Dynamic && !(std::isfinite(desc.mass) && desc.mass > 0.0f))
@@ -528,7 +541,10 @@ void PhysicsWorld::DestroyBody(BodyId id) {
     });
     _impl->Detach(body);
     _impl->ForgetNonStatic(body);
-    for (ColliderRecord* c : body.colliders) _impl->colliders.Remove(c->id.value);
+    for (ColliderRecord* c : body.colliders) {
+        physics_detail::KeepSpareBox(c->built, _impl->spareBoxShapes, Impl::kMaxSpareBoxShapes);
+        _impl->colliders.Remove(c->id.value);
+    }
     _impl->bodies.Remove(id.value);
 }
 
@@ -761,14 +777,15 @@ ColliderId PhysicsWorld::AddCollider(BodyId bodyId, const ColliderDesc& desc) {
         !desc.isTrigger) {
         throw std::invalid_argument("physics: a triangle mesh cannot be a solid collider of a dynamic body");
     }
-    auto record = std::make_unique<ColliderRecord>();
-    record->local = LocalPose(desc);
-    record->built = physics_detail::BuildShape(desc);
-    record->id = ColliderId{_impl->nextColliderId++};
-    record->body = &body;
-    record->desc = desc;
-    ColliderRecord& collider = *record;
-    _impl->colliders.Add(collider.id.value, std::move(record));
+    const btTransform local = LocalPose(desc);
+    physics_detail::BuiltShape built = physics_detail::BuildShape(desc, &_impl->spareBoxShapes);
+    const ColliderId id{_impl->nextColliderId++};
+    ColliderRecord& collider = _impl->colliders.Add(id.value);
+    collider.local = local;
+    collider.built = std::move(built);
+    collider.id = id;
+    collider.body = &body;
+    collider.desc = desc;
     _impl->Rebuild(body, [&] { body.colliders.push_back(&collider); });
     return collider.id;
 }
@@ -781,12 +798,13 @@ void PhysicsWorld::UpdateCollider(ColliderId id, const ColliderDesc& desc) {
         throw std::invalid_argument("physics: a triangle mesh cannot be a solid collider of a dynamic body");
     }
     const btTransform local = LocalPose(desc);
-    physics_detail::BuiltShape built = physics_detail::BuildShape(desc);
+    physics_detail::BuiltShape built = physics_detail::BuildShape(desc, &_impl->spareBoxShapes);
     if (collider.desc.isTrigger != desc.isTrigger) {
         _impl->EndContacts([&](uint32_t c) { return c == id.value; });
     }
     _impl->Rebuild(body, [&] {
         collider.local = local;
+        physics_detail::KeepSpareBox(collider.built, _impl->spareBoxShapes, Impl::kMaxSpareBoxShapes);
         collider.built = std::move(built);
         collider.desc = desc;
     });
@@ -798,6 +816,7 @@ void PhysicsWorld::RemoveCollider(ColliderId id) {
     _impl->EndContacts([&](uint32_t c) { return c == id.value; });
     _impl->Rebuild(body, [&] {
         std::erase(body.colliders, &collider);
+        physics_detail::KeepSpareBox(collider.built, _impl->spareBoxShapes, Impl::kMaxSpareBoxShapes);
         _impl->colliders.Remove(id.value);
     });
 }

@@ -18,6 +18,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <new>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -88,24 +89,35 @@ protected:
 };
 
 // Records by handle. Handles are handed out in increasing order from 1 and never reused, so
-// the record of handle h sits at index h: finding, adding and removing cost no hashing and
-// no allocation of their own (a slot stays, empty, once its record went: 8 bytes a handle
-// ever handed out).
+// the record of handle h sits at index h: finding, adding and removing cost no hashing (a
+// slot stays, empty, once its record went: 8 bytes a handle ever handed out). A removed
+// record's memory is kept for the next Add (a few dozen at most), so the colliders of walls
+// that come and go cost no allocation.
 template <class Record>
 class RecordTable {
 public:
     Record* Find(uint32_t id) const { return id < _slots.size() ? _slots[id].get() : nullptr; }
-    // `id` is above every handle added before.
-    Record& Add(uint32_t id, std::unique_ptr<Record> record) {
+    // A fresh record for `id`, which is above every handle added before.
+    Record& Add(uint32_t id) {
         if (_slots.size() <= id) _slots.resize(id + 1);
-        _slots[id] = std::move(record);
+        if (_spare.empty()) {
+            _slots[id] = std::make_unique<Record>();
+        } else {
+            _slots[id] = std::move(_spare.back());
+            _spare.pop_back();
+        }
         ++_count;
         return *_slots[id];
     }
     void Remove(uint32_t id) {
         if (id >= _slots.size() || !_slots[id]) return;
-        _slots[id].reset();
+        std::unique_ptr<Record> record = std::move(_slots[id]);
         --_count;
+        if (_spare.size() >= kMaxSpare) return;
+        // Starts over as a fresh record, its memory kept.
+        record->~Record();
+        new (record.get()) Record();
+        _spare.push_back(std::move(record));
     }
     size_t size() const { return _count; }
     // Calls visit(record) for every record, in the order of their handles.
@@ -117,7 +129,9 @@ public:
     }
 
 private:
+    static constexpr size_t kMaxSpare = 64;
     std::vector<std::unique_ptr<Record>> _slots;
+    std::vector<std::unique_ptr<Record>> _spare;
     size_t _count = 0;
 };
 
@@ -229,6 +243,13 @@ public:
     // Ids of dynamic bodies that moved in the last step without their bounds being refreshed:
     // bodies that can meet no trigger need them only for raycasts and the library's next step.
     std::vector<uint32_t> staleBounds;
+    // Library objects of removed trigger colliders, fresh again, for the next ones (the
+    // colliders of walls come and go as the ball passes).
+    static constexpr size_t kMaxSpareTriggerObjects = 64;
+    std::vector<std::unique_ptr<btCollisionObject>> spareTriggerObjects;
+    // Box shapes of removed colliders, for the next boxes built.
+    static constexpr size_t kMaxSpareBoxShapes = 64;
+    physics_detail::SpareBoxShapes spareBoxShapes;
     std::vector<btCollisionObject*> neighbours;
     physics_detail::SimpleTriggerSet simpleTriggers;
     std::array<int, kPhysicsLayerCount> triggersOnLayer{};

@@ -186,6 +186,47 @@ TEST(TriggerRemoval, PartnerGetsAnExitAtOnceMarkedAsRemoval) {
     }
 }
 
+// Gates that come and go (a bonus stage's walls): a gate added after others were removed
+// takes over what they left (records, library objects, box shapes), and must behave as new:
+// its own size and place, no contact of the gates before it, handles still counting up.
+TEST(TriggerRemoval, AGateAddedAfterOthersWentIsANewGate) {
+    PhysicsWorld world;
+    BodyDesc ballDesc;
+    ballDesc.type = BodyType::Kinematic;
+    const BodyId ball = world.CreateBody(ballDesc);
+    world.AddCollider(ball, Sphere(0.2f));
+    // Wide gates round the ball, touching it, then gone.
+    for (int i = 0; i < 3; ++i) {
+        const BodyId gate = Body(world, BodyType::Static, glm::vec3(0.0f), Box(glm::vec3(4.0f), true));
+        world.Step();
+        ASSERT_TRUE(world.AreTouching(ColliderId{1}, ColliderId{2 + static_cast<uint32_t>(i)}));
+        world.DestroyBody(gate);
+    }
+    // A small gate beside the ball, then a thin one where the ball will pass (either would
+    // touch the ball with a wide gate's size).
+    const BodyId far = Body(world, BodyType::Static, glm::vec3(0.0f), Box(glm::vec3(0.5f), true));
+    BodyDesc aheadDesc;
+    aheadDesc.type = BodyType::Static;
+    const BodyId ahead = world.CreateBody(aheadDesc);
+    const ColliderId aheadGate = world.AddCollider(ahead, Box(glm::vec3(0.5f, 0.5f, 0.1f), true));
+    EXPECT_EQ(aheadGate.value, 6u) << "handles keep counting up";
+    world.SetPose(far, glm::vec3(1.5f, 0.0f, 0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    world.SetPose(ahead, glm::vec3(0.0f, 0.0f, 1.5f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    std::vector<ContactEvent> before;
+    world.TakeEvents(before);  // the wide gates' Enter and Exit
+    EventLog log;
+    log.StepAndCollect(world, 2);
+    EXPECT_EQ(log.Transitions(), "") << "the ball is inside neither the small gate nor the one ahead";
+    // Through the gate ahead in one step: only that gate, only then.
+    world.MoveTo(ball, glm::vec3(0.0f, 0.0f, 3.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    log.StepAndCollect(world, 2);
+    EXPECT_EQ(log.Transitions(), "Enter@6 Exit@6");
+    for (const auto& entry : log.entries) {
+        const ColliderId other = entry.event.colliderA.value == 1 ? entry.event.colliderB : entry.event.colliderA;
+        EXPECT_EQ(other, aheadGate);
+    }
+}
+
 TEST(TriggerLayers, MatrixDecidesWhichLayersMeet) {
     PhysicsWorld world;
     world.SetLayerCollision(3, 5, false);
