@@ -208,16 +208,23 @@ bool PhysicsWorld::Impl::KeptOutOfLibrary(const ColliderRecord& collider, const 
     return shapeType == SPHERE_SHAPE_PROXYTYPE || shapeType == BOX_SHAPE_PROXYTYPE;
 }
 
-void PhysicsWorld::Impl::PlaceOutOfLibrary(ColliderRecord& collider, const btTransform& bodyPose) {
+void PhysicsWorld::Impl::PlaceOutOfLibrary(ColliderRecord& collider, const btTransform& bodyPose,
+                                           bool moved) {
     const btTransform placed = bodyPose * collider.local;
     collider.worldShape = *physics_detail::SimpleShapeOf(*collider.built.shape, placed);
-    // The bounds the library gives a collision object: its shape's, widened by the contact
-    // threshold.
+    // The bounds the library gives a trigger object: its shape's when it enters the world,
+    // widened by the contact threshold whenever the world places it.
     btVector3 low, high;
     collider.built.shape->getAabb(placed, low, high);
-    const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold,
-                              gContactBreakingThreshold);
-    simpleTriggers.Place(collider, ToGlm(low - threshold), ToGlm(high + threshold));
+    collider.shapeLow = ToGlm(low);
+    collider.shapeHigh = ToGlm(high);
+    if (moved) {
+        const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold,
+                                  gContactBreakingThreshold);
+        low -= threshold;
+        high += threshold;
+    }
+    simpleTriggers.Place(collider, ToGlm(low), ToGlm(high));
 }
 
 bool PhysicsWorld::Impl::IsAwake(const BodyRecord& body) {
@@ -317,7 +324,7 @@ void PhysicsWorld::Impl::Attach(BodyRecord& body) {
         if (dynamic && !c->desc.isTrigger) continue;
         if (KeptOutOfLibrary(*c, body)) {
             c->outOfLibrary = true;
-            PlaceOutOfLibrary(*c, body.pose);
+            PlaceOutOfLibrary(*c, body.pose, false);
             CountTrigger(d.layer, +1);
             continue;
         }
@@ -377,6 +384,21 @@ void PhysicsWorld::Impl::Rebuild(BodyRecord& body, const std::function<void()>& 
     MarkChanged(body);
 }
 
+bool PhysicsWorld::Impl::AddWithoutRebuild(BodyRecord& body, ColliderRecord& collider) {
+    if (!KeptOutOfLibrary(collider, body)) return false;
+    const auto inLibrary = [](const ColliderRecord* c) { return !c->outOfLibrary; };
+    if (std::any_of(body.colliders.begin(), body.colliders.end(), inLibrary)) return false;
+    // What Rebuild leaves: every collider placed as it enters, the body changed.
+    for (ColliderRecord* c : body.colliders) PlaceOutOfLibrary(*c, body.pose, false);
+    body.colliders.push_back(&collider);
+    collider.link = ObjectLink{&body, &collider};
+    collider.outOfLibrary = true;
+    PlaceOutOfLibrary(collider, body.pose, false);
+    CountTrigger(body.desc.layer, +1);
+    MarkChanged(body);
+    return true;
+}
+
 void PhysicsWorld::Impl::CountTrigger(int layer, int delta) {
     int& count = triggersOnLayer[static_cast<size_t>(layer)];
     count += delta;
@@ -425,7 +447,7 @@ void PhysicsWorld::Impl::PlaceObjects(BodyRecord& body, const btTransform& pose,
     }
     for (ColliderRecord* c : body.colliders) {
         if (c->outOfLibrary) {
-            PlaceOutOfLibrary(*c, pose);
+            PlaceOutOfLibrary(*c, pose, true);
             continue;
         }
         if (!c->object) continue;
@@ -786,7 +808,8 @@ ColliderId PhysicsWorld::AddCollider(BodyId bodyId, const ColliderDesc& desc) {
     collider.id = id;
     collider.body = &body;
     collider.desc = desc;
-    _impl->Rebuild(body, [&] { body.colliders.push_back(&collider); });
+    if (!_impl->AddWithoutRebuild(body, collider))
+        _impl->Rebuild(body, [&] { body.colliders.push_back(&collider); });
     return collider.id;
 }
 

@@ -52,9 +52,11 @@ struct ColliderRecord {
     BuiltShape built;
     std::unique_ptr<btCollisionObject> object;  // own library object, when it has one
     ObjectLink link;
-    // Kept out of the library (see above): its shape in world space and its place in the set.
+    // Kept out of the library (see above): its shape in world space, the bounds of that
+    // shape, and its place in the set.
     bool outOfLibrary = false;
     SimpleShape worldShape;
+    glm::vec3 shapeLow{0.0f}, shapeHigh{0.0f};
     size_t simpleSlot = SIZE_MAX;
 };
 
@@ -163,6 +165,9 @@ public:
     // Rebuilds the body's library objects around `change` (which may alter its colliders,
     // type or layer), keeping pose and velocities; the body wakes up.
     void Rebuild(BodyRecord& body, const std::function<void()>& change = {});
+    // Adds a collider kept out of the library to a body that has no library objects, as
+    // Rebuild would; false (nothing done) when the collider or the body is of another kind.
+    bool AddWithoutRebuild(BodyRecord& body, ColliderRecord& collider);
     void MarkChanged(BodyRecord& body);
     void TrackNonStatic(BodyRecord& body);
     void ForgetNonStatic(BodyRecord& body);
@@ -175,8 +180,9 @@ public:
     // them (before a raycast), or those the library will not refresh itself at the start of
     // its next step (asleep).
     void RefreshStaleBounds(bool sleepingOnly);
-    // Places a collider kept out of the library at the body's pose (into the set when new).
-    void PlaceOutOfLibrary(ColliderRecord& collider, const btTransform& bodyPose);
+    // Places a collider kept out of the library at the body's pose (into the set when new):
+    // as it enters the world (`moved` false) or as the world moves it.
+    void PlaceOutOfLibrary(ColliderRecord& collider, const btTransform& bodyPose, bool moved);
     void ApplyGravity(BodyRecord& body);
     void ApplyConstraints(BodyRecord& body);
 

@@ -3,10 +3,14 @@
 // (ColliderDesc::metBySpheresOnly), each with its bounds in world space, looked up by the
 // bounds of a moving sphere or of its sweep. Internal to the physics module.
 //
-// The bounds are those the library would give the collider (its shape's bounds and the
-// library's contact threshold around them), so a lookup finds at least every collider that
-// the library's broadphase would offer for the same bounds. Lookups visit in no particular
-// order: the world's contacts do not depend on it (the tracker sorts them).
+// The bounds are those the library's broadphase would hold for the collider as a trigger
+// object (see PlaceOutOfLibrary: its shape's bounds as it enters, widened by the contact
+// threshold once placed), so a lookup finds exactly the colliders that the broadphase would
+// offer for the same bounds, and pairs within touching distance but apart by their bounds
+// stay unseen as they do in the library. (The library's tree may hold the bounds of an
+// object moved again while it counts as moving a few centimetres wider for a while; a trigger
+// met by spheres only is made where it stays.) Lookups visit in no particular order: the world's
+// contacts do not depend on it (the tracker sorts them).
 
 #include <cstddef>
 #include <utility>

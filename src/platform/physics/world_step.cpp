@@ -302,7 +302,13 @@ void PhysicsWorld::Impl::TestSphereAgainstSimpleTriggers(const BodyRecord& body,
                                                          const btVector3& low, const btVector3& high) {
     ColliderRecord* first = ResolveCollider(link, -1);
     if (!first) return;
+    // Farther than touching (with a millimetre to spare for rounding) from the bounds of a
+    // trigger's shape, the sphere cannot touch the shape: the exact test need not run.
+    const float reach = sphere.radius + 2.0f * kOverlapTolerance;
     simpleTriggers.ForEachMeeting(ToGlm(low), ToGlm(high), [&](ColliderRecord& trigger) {
+        const glm::vec3 apart =
+            sphere.centre - glm::clamp(sphere.centre, trigger.shapeLow, trigger.shapeHigh);
+        if (glm::dot(apart, apart) > reach * reach) return;
         const BodyRecord& other = *trigger.body;
         if (&other == &body) return;
         // The same rules as for library neighbours (a trigger kept out is always a trigger).

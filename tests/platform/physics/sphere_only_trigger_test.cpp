@@ -4,10 +4,14 @@
 // Each script below runs twice, with the flag off and on, and the two event logs must agree
 // to the bit; each also checks what happened, so that no script passes by meeting nothing.
 
+#include <cmath>
 #include <functional>
 #include <string>
 
 #include <gtest/gtest.h>
+
+#define GLM_ENABLE_EXPERIMENTAL
+#include <glm/gtx/quaternion.hpp>
 
 #include "platform/physics/world_fixture.h"
 
@@ -147,6 +151,28 @@ TEST(SphereOnlyTrigger, RotatedThinAndScaledBoxesAndSpheresAtEverySpeed) {
         EXPECT_EQ(probe.Count(ContactPhase::Enter), probe.Count(ContactPhase::Exit));
         ExpectSameLogs({"row at " + std::to_string(speed), run, probe.Transitions()});
     }
+}
+
+TEST(SphereOnlyTrigger, WithinTheMillimetreYetApartByTheirBoundsUntilTheBallIsPlaced) {
+    // A collider enters the library's broadphase with its shape's own bounds; they widen by
+    // the contact threshold (2 cm) once the world places it. A ball made half a millimetre
+    // from a turned box's corner is within touching distance, yet their bounds are apart, so
+    // the library's trigger test never sees the pair until the ball is placed.
+    const Script corner = {
+        "a ball made at a turned box's corner",
+        [](PhysicsWorld& world, const auto& piece, EventLog& log) {
+            const glm::quat turn = glm::rotation(glm::normalize(glm::vec3(1.0f)), glm::vec3(1, 0, 0));
+            const BodyId box = StaticPiece(world, glm::vec3(0.0f), piece(Box(glm::vec3(1.0f), true)), turn);
+            const glm::vec3 atCorner(0.5f * std::sqrt(3.0f) + 0.5f + 0.0005f, 0.0f, 0.0f);
+            const BodyId ball = Body(world, BodyType::Kinematic, atCorner, Sphere(0.5f, true));
+            log.StepAndCollect(world, 2);
+            world.MoveTo(ball, atCorner, kUpright);
+            log.StepAndCollect(world, 2);
+            world.SetPose(box, glm::vec3(0.0f), turn);
+            log.StepAndCollect(world, 2);
+        },
+        "Enter@3"};
+    ExpectSameLogs(corner);
 }
 
 TEST(SphereOnlyTrigger, DynamicAndSolidSpheresMeetItToo) {
