@@ -134,6 +134,12 @@ btTransform LocalPose(const ColliderDesc& desc) {
     return ToBt(desc.center, desc.rotation);
 }
 
+// Contact manifolds and pair algorithms kept in pools. The library's default of 4096 each
+// takes about 4.4 MiB, every page written when the pools are made; the game's busiest scene
+// (a bonus stage's falling wall pieces) has about 35 pairs at once. Pairs beyond a full pool
+// are allocated one by one, so the size bounds nothing.
+constexpr int kContactPoolSize = 256;
+
 bool IsIdentity(const btTransform& t) {
     return physics_detail::SamePose(t, btTransform::getIdentity());
 }
@@ -143,7 +149,10 @@ bool IsIdentity(const btTransform& t) {
 // --- Impl: construction and structure ---------------------------------------------------
 
 PhysicsWorld::Impl::Impl(const PhysicsWorldSettings& s) : settings(s) {
-    configuration = std::make_unique<btDefaultCollisionConfiguration>();
+    btDefaultCollisionConstructionInfo pools;
+    pools.m_defaultMaxPersistentManifoldPoolSize = kContactPoolSize;
+    pools.m_defaultMaxCollisionAlgorithmPoolSize = kContactPoolSize;
+    configuration = std::make_unique<btDefaultCollisionConfiguration>(pools);
     dispatcher = std::make_unique<TriggerAwareDispatcher>(configuration.get());
     dispatcher->setNearCallback(SkipTriggersNearCallback);
     broadphase = std::make_unique<physics_detail::OrderedBroadphase>();
