@@ -58,7 +58,8 @@ void AnalyticsLog::Record(const std::string& name, nlohmann::ordered_json fields
     if (!_file.empty()) {
         std::ofstream out(_file, std::ios::app | std::ios::binary);
         out << text << '\n';
-        if (!out && !_reportedFailure) {
+        if (out) return;  // written: a long run keeps no history of its events
+        if (!_reportedFailure) {
             _reportedFailure = true;
             log::Warning("cannot write analytics events to " + _file.string());
         }

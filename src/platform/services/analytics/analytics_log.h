@@ -24,6 +24,8 @@ public:
     // Appends one event: {"event": name, "frame": n, ...fields}. A write failure is
     // reported once on stderr and the event is kept in memory.
     void Record(const std::string& name, nlohmann::ordered_json fields = nlohmann::ordered_json::object());
+    // The events kept in memory, oldest first: every event of a log without a file; with a
+    // file, only those that could not be written.
     const std::vector<std::string>& recordedLines() const { return _lines; }
 
     void LevelStarted(int level, const EventParameters& parameters) override;
