@@ -7,7 +7,9 @@
 //
 // Adding and removing cost constant time (a level with 100k renderers is built and torn
 // down in linear time): each listed component keeps its place in the list (RenderListed); a
-// removed entry leaves a hole that All() closes, in one pass, before it answers.
+// removed entry leaves a hole that All() closes, in one pass, before it answers, and that
+// Add closes once holes are half the list (so the list holds at most about twice the listed
+// components).
 
 #include <cstddef>
 #include <limits>
@@ -35,6 +37,10 @@ public:
         RenderListed& listed = *component;
         if (listed._renderSlot != RenderListed::kUnlisted) return;
         Registry& registry = Get();
+        // A run that never asks for All() (headless) still closes the holes once they are
+        // half the list: components enabled and disabled again and again over a long run
+        // do not grow it.
+        if (registry.holes > 0 && registry.holes * 2 >= registry.list.size()) Compact(registry);
         listed._renderSlot = registry.list.size();
         registry.list.push_back(component);
     }
@@ -52,6 +58,9 @@ public:
         if (registry.holes > 0) Compact(registry);
         return registry.list;
     }
+
+    // Entries held now, holes included (a measure of the list's memory).
+    static std::size_t SlotCount() { return Get().list.size(); }
 
 private:
     struct Registry {
