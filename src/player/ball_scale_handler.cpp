@@ -90,11 +90,16 @@ void BallScaleHandler::SetNumberLevel(int level) {
 void BallScaleHandler::UseMappedValue() {
     const float minScale = MinScale();
     const float maxScale = MaxScale();
-    SetScale(ClampedMap(static_cast<float>(_numberLevel), MinLevel(), MaxLevel(), minScale, maxScale));
+    SetScaleWithin(ClampedMap(static_cast<float>(_numberLevel), MinLevel(), MaxLevel(), minScale, maxScale),
+                   minScale, maxScale);
 }
 
 void BallScaleHandler::SetScale(float amount) {
-    _currentScaleAmount = ClampBetween(amount, MinScale(), MaxScale());
+    SetScaleWithin(amount, MinScale(), MaxScale());
+}
+
+void BallScaleHandler::SetScaleWithin(float amount, float minScale, float maxScale) {
+    _currentScaleAmount = ClampBetween(amount, minScale, maxScale);
     ApplyScale(_currentScaleAmount);
     SetLevelTextPositionByScaleValue();
 }

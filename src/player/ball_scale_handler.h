@@ -74,6 +74,8 @@ public:
 
 private:
     bool UsesSettings() const { return isPlayer && ballSettings != nullptr; }
+    // SetScale with the scale range already looked up (remote values, read once a change).
+    void SetScaleWithin(float amount, float minScale, float maxScale);
     void ApplyScale(float amount);
 
     platform::Ref<platform::SphereCollider> _collider;

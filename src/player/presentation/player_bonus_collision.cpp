@@ -37,14 +37,19 @@ float PlayerBonusCollision::MaxScale() const {
 }
 
 void PlayerBonusCollision::UseMappedValue(int level) {
-    const double mapped =
-        Tavlo::Formula::Formula1::ClampedMap(level, MinLevel(), MaxLevel(), MinScale(), MaxScale());
-    SetScale(static_cast<float>(mapped));
+    const float minScale = MinScale();
+    const float maxScale = MaxScale();
+    const double mapped = Tavlo::Formula::Formula1::ClampedMap(level, MinLevel(), MaxLevel(), minScale, maxScale);
+    SetScaleWithin(static_cast<float>(mapped), minScale, maxScale);
 }
 
 void PlayerBonusCollision::SetScale(float amount) {
-    const float low = MinScale();
-    const float high = std::max(low, MaxScale());
+    SetScaleWithin(amount, MinScale(), MaxScale());
+}
+
+void PlayerBonusCollision::SetScaleWithin(float amount, float minScale, float maxScale) {
+    const float low = minScale;
+    const float high = std::max(low, maxScale);
     _currentScaleAmount = std::clamp(amount, low, high);
     if (platform::SphereCollider* sphere = bonusCollisionCollider.get()) {
         sphere->SetRadius(_currentScaleAmount);

@@ -55,6 +55,9 @@ public:
     void OnDisable() override;
 
 private:
+    // SetScale with the scale range already looked up (remote values, read once a change).
+    void SetScaleWithin(float amount, float minScale, float maxScale);
+
     float _currentScaleAmount = 0.0f;
     bool _registered = false;
     platform::ScopedSubscription _levelSubscription;
