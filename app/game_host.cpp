@@ -11,6 +11,7 @@
 #include "content/scenes/race_content.h"
 #include "race/modes/game_mode_manager.h"
 #include "content/scenes/game_systems.h"
+#include "content/scenes/windowed_start.h"
 #include "frame_loop.h"
 #include "replay/replay_run.h"
 #include "bot/autoplay_bot.h"
@@ -225,7 +226,7 @@ std::optional<int> GameRun::State::Start(const Options& given) {
             windowOptions.fullscreen = false;
         }
         windowOptions.viewAspect = Game::Content::kGameViewAspect;
-        auto opened = platform::Window::TryOpen(windowOptions);
+        auto opened = Game::Content::OpenWindowWhileContentRegisters(windowOptions);
         if (opened) {
             window = std::move(opened.window);
         } else if (!options.screenshot.empty()) {
@@ -297,7 +298,7 @@ std::optional<int> GameRun::State::Start(const Options& given) {
             }
         }
     }
-    Game::Content::RegisterGameContent();
+    Game::Content::RegisterGameContent();  // done already when a window opened
     if (options.mode == "race") {
         Game::Content::EnterRaceAtStart(runtime.scene(), Game::Content::kGameSceneName);
         runtime.sceneLoader().LoadSceneNow(Game::Content::kRaceSceneName);

@@ -11,9 +11,10 @@
 //                                 shader cache on disk filled by earlier runs), from fork to
 //                                 the frame presented and the GPU finished:
 //                                 bench_first_frame_probe as a child, which tells when it
-//                                 reached each step. Counters: the steps (fork to main, window,
-//                                 services and renderer, content, scene, first frame) and the
-//                                 fork to the child's exit.
+//                                 reached each step. Counters: the steps (fork to main; the
+//                                 services, then the window opened while the content
+//                                 registers; the runtime and renderer; the scene; the first
+//                                 frame) and the fork to the child's exit.
 //   BM_WindowedGameFrames         frames per second of Level 1 played by the bot at 540x960:
 //                                 update, draw, present, GPU finished (the shadows, shading,
 //                                 labels, particles and interface of a real level).
@@ -105,9 +106,9 @@ std::map<std::string, double> StepsAfterFork(const bench_game::ChildRun& run) {
 
 void BM_ProcessStartToFirstWindowedFrame(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    static const char* const kSteps[] = {"main", "window", "renderer", "content", "scene", "presented"};
-    static const char* const kCounters[] = {"to_main_ms", "window_ms", "services_renderer_ms",
-                                            "content_ms", "scene_ms", "first_frame_ms"};
+    static const char* const kSteps[] = {"main", "window", "renderer", "scene", "presented"};
+    static const char* const kCounters[] = {"to_main_ms", "services_window_content_ms", "runtime_renderer_ms",
+                                            "scene_ms", "first_frame_ms"};
     double cpuSeconds = 0, exitSeconds = 0;
     double stepSeconds[std::size(kSteps)] = {};
     for (auto _ : state) {

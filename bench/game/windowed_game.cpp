@@ -7,13 +7,17 @@
 
 namespace bench_game {
 
-platform::WindowOpenResult OpenBenchWindow() {
+platform::WindowOptions BenchWindowOptions() {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     platform::WindowOptions options;
     options.size = {540, 960};
     options.hidden = true;
     options.vsync = false;
-    return platform::Window::TryOpen(options);
+    return options;
+}
+
+platform::WindowOpenResult OpenBenchWindow() {
+    return platform::Window::TryOpen(BenchWindowOptions());
 }
 
 platform::RenderSystem& AddRenderer(HeadlessGame& game, platform::Window& window) {

@@ -9,6 +9,8 @@
 
 namespace bench_game {
 
+// The benchmarks' window: 540x960, hidden, no vsync; sets SDL_VIDEODRIVER=offscreen unless set.
+platform::WindowOptions BenchWindowOptions();
 platform::WindowOpenResult OpenBenchWindow();
 // Call after HeadlessGame::CreateRuntime.
 platform::RenderSystem& AddRenderer(HeadlessGame& game, platform::Window& window);
