@@ -159,8 +159,7 @@ void LabelPass::DrawItem(const FrameView& view, const Item& item) {
         style.color = label.color * glm::vec4(1.0f, 1.0f, 1.0f, item.opacity);
         style.outlineColor = label.outlineColor * glm::vec4(1.0f, 1.0f, 1.0f, item.opacity);
         style.outlinePixels = label.outlineWidth * static_cast<float>(atlas->pixelSize());
-        _text.Draw(layout->quads, _textures.Atlas(*item.atlas), {atlas->width(), atlas->height()}, placement,
-                   style);
+        _text.Draw(layout->quads, _textures.Atlas(*item.atlas), placement, style);
     }
 }
 

@@ -92,27 +92,30 @@ void TextPainter::Begin(const glm::mat4& matrix, const FrameView* fogView) {
     }
 }
 
-void TextPainter::Draw(std::span<const GlyphQuad> quads, unsigned atlasTexture, glm::ivec2 atlasSize,
-                       const TextPlacement& placement, const TextStyle& style) {
+void TextPainter::Draw(std::span<const GlyphQuad> quads, const AtlasTexture& atlas, const TextPlacement& placement,
+                       const TextStyle& style) {
     if (quads.empty()) return;
     _vertices.clear();
     auto place = [&](glm::vec2 p) {
         return placement.origin + placement.axisX * p.x + placement.axisY * p.y;
     };
+    const glm::vec2 uvScale(1.0f, atlas.vScale);
     for (const GlyphQuad& q : quads) {
-        const TextVertex bottomLeft{place(q.min), q.uvBottomLeft};
-        const TextVertex bottomRight{place({q.max.x, q.min.y}), {q.uvTopRight.x, q.uvBottomLeft.y}};
-        const TextVertex topRight{place(q.max), q.uvTopRight};
-        const TextVertex topLeft{place({q.min.x, q.max.y}), {q.uvBottomLeft.x, q.uvTopRight.y}};
+        const glm::vec2 uvBottomLeft = q.uvBottomLeft * uvScale;
+        const glm::vec2 uvTopRight = q.uvTopRight * uvScale;
+        const TextVertex bottomLeft{place(q.min), uvBottomLeft};
+        const TextVertex bottomRight{place({q.max.x, q.min.y}), {uvTopRight.x, uvBottomLeft.y}};
+        const TextVertex topRight{place(q.max), uvTopRight};
+        const TextVertex topLeft{place({q.min.x, q.max.y}), {uvBottomLeft.x, uvTopRight.y}};
         _vertices.insert(_vertices.end(), {bottomLeft, bottomRight, topRight, bottomLeft, topRight, topLeft});
     }
     _program.Use();
     glUniform4fv(_at.color, 1, glm::value_ptr(style.color));
     glUniform4fv(_at.outlineColor, 1, glm::value_ptr(style.outlineColor));
-    glUniform2f(_at.outlineStep, style.outlinePixels / static_cast<float>(atlasSize.x),
-                style.outlinePixels / static_cast<float>(atlasSize.y));
+    glUniform2f(_at.outlineStep, style.outlinePixels / static_cast<float>(atlas.size.x),
+                style.outlinePixels / static_cast<float>(atlas.size.y));
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, atlasTexture);
+    glBindTexture(GL_TEXTURE_2D, atlas.texture);
     glBindVertexArray(_vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
     // Fresh storage for every text (see ShapePainter::Draw).

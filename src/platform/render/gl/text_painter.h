@@ -11,6 +11,7 @@
 
 #include "platform/render/gl/frame_view.h"
 #include "platform/render/gl/gl_program.h"
+#include "platform/render/gl/texture_cache.h"
 #include "platform/render/text_layout.h"
 
 namespace platform::gl {
@@ -33,8 +34,8 @@ public:
     ~TextPainter();
     // `fogView` null draws without fog (screen space).
     void Begin(const glm::mat4& matrix, const FrameView* fogView);
-    void Draw(std::span<const GlyphQuad> quads, unsigned atlasTexture, glm::ivec2 atlasSize,
-              const TextPlacement& placement, const TextStyle& style);
+    void Draw(std::span<const GlyphQuad> quads, const AtlasTexture& atlas, const TextPlacement& placement,
+              const TextStyle& style);
     // Draw calls since the last call of this.
     int TakeDrawCalls() { return std::exchange(_drawCalls, 0); }
 

@@ -87,23 +87,40 @@ unsigned TextureCache::Image(const std::string& name) {
     return uploaded.texture;
 }
 
-unsigned TextureCache::Atlas(const GlyphAtlas& atlas) {
+namespace {
+
+// The fewest rows, down from the atlas's height by halving, that hold `rowsNeeded`.
+int AtlasTextureRows(int atlasHeight, int rowsNeeded) {
+    constexpr int kFewestRows = 64;
+    int rows = atlasHeight;
+    while (rows % 2 == 0 && rows / 2 >= rowsNeeded && rows / 2 >= kFewestRows) rows /= 2;
+    return rows;
+}
+
+}  // namespace
+
+AtlasTexture TextureCache::Atlas(const GlyphAtlas& atlas) {
     UploadedAtlas& uploaded = _atlases[&atlas];
-    if (uploaded.texture != 0 && uploaded.version == atlas.contentVersion()) return uploaded.texture;
-    const bool fresh = uploaded.texture == 0;
-    if (fresh) glGenTextures(1, &uploaded.texture);
+    auto answer = [&] {
+        return AtlasTexture{uploaded.texture, {atlas.width(), uploaded.rows},
+                            static_cast<float>(atlas.height()) / static_cast<float>(uploaded.rows)};
+    };
+    if (uploaded.texture != 0 && uploaded.version == atlas.contentVersion()) return answer();
+    // Atlas rows go in top row first: glyph texture coordinates measure v from the top. One
+    // blank row more than in use, for the filter's reach at a bottom box edge.
+    const int endRow = std::min(atlas.height(), atlas.rowsInUse() + 1);
+    const bool fresh = uploaded.texture == 0 || endRow > uploaded.rows;
+    if (uploaded.texture == 0) glGenTextures(1, &uploaded.texture);
     glBindTexture(GL_TEXTURE_2D, uploaded.texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     if (fresh) {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlas.width(), atlas.height(), 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+        uploaded.rows = AtlasTextureRows(atlas.height(), endRow);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlas.width(), uploaded.rows, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
         SetSampling(false);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     }
-    // Atlas rows go in top row first: glyph texture coordinates measure v from the top. One
-    // blank row more than in use, for the filter's reach at a bottom box edge.
     const int firstRow = !fresh && uploaded.generation == atlas.generation() ? uploaded.shelfTop : 0;
-    const int endRow = std::min(atlas.height(), atlas.rowsInUse() + 1);
     if (endRow > firstRow) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, atlas.width(), endRow - firstRow, GL_RED, GL_UNSIGNED_BYTE,
                         atlas.coverage() + static_cast<size_t>(firstRow) * static_cast<size_t>(atlas.width()));
@@ -111,7 +128,7 @@ unsigned TextureCache::Atlas(const GlyphAtlas& atlas) {
     uploaded.version = atlas.contentVersion();
     uploaded.generation = atlas.generation();
     uploaded.shelfTop = atlas.openShelfTop();
-    return uploaded.texture;
+    return answer();
 }
 
 }  // namespace platform::gl

@@ -127,7 +127,7 @@ void UiPass::DrawText(const ui::DrawCommand& command, float pixelScale) {
     TextStyle style;
     style.color = command.color;
     glBindSampler(0, 0);
-    _text.Draw(_quads, _textures.Atlas(*atlas), {atlas->width(), atlas->height()}, placement, style);
+    _text.Draw(_quads, _textures.Atlas(*atlas), placement, style);
 }
 
 }  // namespace platform::gl
