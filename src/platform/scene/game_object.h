@@ -48,9 +48,9 @@ public:
     // How many times any object's components changed in this process (one added, or one
     // marked for destruction): a keeper of a component look-up asks again only when it moved.
     static uint64_t ComponentChangeCount() { return s_componentChanges; }
-    const std::string& tag() const { return _tag; }
-    void SetTag(std::string tag) { _tag = std::move(tag); }
-    bool CompareTag(const std::string& tag) const { return _tag == tag; }
+    const std::string& tag() const { return *_tag; }
+    void SetTag(std::string tag);
+    bool CompareTag(const std::string& tag) const { return *_tag == tag; }
 
     bool destroyPending() const { return _destroyPending; }
     bool persistent() const { return _persistent; }
@@ -183,7 +183,9 @@ private:
     static inline uint64_t s_layerChanges = 0;
     static inline uint64_t s_componentChanges = 0;
     int _layer = 0;
-    std::string _tag = "Untagged";
+    // One shared copy of each tag in use (the process keeps every tag it was given).
+    static const std::string kUntagged;
+    const std::string* _tag = &kUntagged;
     bool _activeSelf = true;
     bool _activeInHierarchy = true;
     bool _destroyPending = false;

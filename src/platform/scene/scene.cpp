@@ -1,7 +1,9 @@
 #include "platform/scene/scene.h"
 
 #include <algorithm>
+#include <mutex>
 #include <string>
+#include <unordered_set>
 
 #include "platform/core/errors.h"
 #include "platform/core/log.h"
@@ -441,6 +443,15 @@ void Scene::ReportError(Component& component, const char* what, const std::excep
 GameObject::GameObject(Scene& scene, std::string name) : _scene(&scene), _transform(*this) { SetName(std::move(name)); }
 
 GameObject::~GameObject() = default;
+
+const std::string GameObject::kUntagged = "Untagged";
+
+void GameObject::SetTag(std::string tag) {
+    static std::mutex guard;
+    static std::unordered_set<std::string> tags;
+    const std::lock_guard<std::mutex> lock(guard);
+    _tag = tag == kUntagged ? &kUntagged : &*tags.insert(std::move(tag)).first;
+}
 
 void GameObject::RefreshActiveInHierarchy() {
     const Transform* parent = _transform.parent();

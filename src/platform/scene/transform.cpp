@@ -119,11 +119,12 @@ glm::mat4 Transform::localToWorldMatrix() const {
 
 const glm::mat4& Transform::worldToLocalMatrix() const {
     RefreshWorld();
-    if (_inverseVersion != _worldVersion) {
-        _worldToLocal = glm::inverse(_localToWorld);
-        _inverseVersion = _worldVersion;
+    if (!_inverse) _inverse = std::make_unique<Inverse>();
+    if (_inverse->version != _worldVersion) {
+        _inverse->worldToLocal = glm::inverse(_localToWorld);
+        _inverse->version = _worldVersion;
     }
-    return _worldToLocal;
+    return _inverse->worldToLocal;
 }
 
 glm::vec3 Transform::position() const {

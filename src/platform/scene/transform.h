@@ -5,6 +5,7 @@
 // angles in degrees where named so.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -119,8 +120,12 @@ private:
     mutable glm::vec3 _worldScale{1.0f};  // the product of the local scales up the chain
     mutable bool _worldStale = true;
     mutable uint64_t _worldVersion = 0;          // counts the refreshes of the remembered world pose
-    mutable glm::mat4 _worldToLocal{1.0f};
-    mutable uint64_t _inverseVersion = ~uint64_t{0};  // the world version _worldToLocal inverts
+    // The inverted world pose, made at the first ask (most transforms are never asked).
+    struct Inverse {
+        glm::mat4 worldToLocal{1.0f};
+        uint64_t version = ~uint64_t{0};  // the world version worldToLocal inverts
+    };
+    mutable std::unique_ptr<Inverse> _inverse;
     TransformChangeList* _changeList = nullptr;  // the list watching this transform, if any
     uint32_t _changeSlot = kNotListed;           // index in that list while listed
 };
