@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
+
 #include "cosmetics/controllers/special_offer_costume_root.h"
 #include "cosmetics/manager/cosmetic_manager.h"
 #include "cosmetics/objects/cosmetic_object.h"
+#include "platform/render/mesh_renderer.h"
 #include "player/player_manager.h"
 #include "shell/game/game_test_fixture.h"
 #include "track/collectables/collectable_controller.h"
@@ -101,10 +105,28 @@ TEST_F(BallCosmeticsTest, EvolutionRingsShowOneByOneAsTheBallGrows) {
 
 TEST_F(BallCosmeticsTest, PickupsWearTheCostumesCollectableLook) {
     Start();
+    // The worn look has one part: it is drawn in that part's place under the gem (the gem's own
+    // renderer is off).
+    const auto costume = cosmetics->GetCurrentCostumeData();
+    ASSERT_TRUE(costume);
+    ASSERT_EQ(costume->collectableLook.parts.size(), 1u);
+    const Game::CosmeticPart& part = costume->collectableLook.parts.front();
+    const glm::mat4 placed = glm::translate(glm::mat4(1.0f), part.position) *
+                             glm::mat4_cast(glm::quat(glm::radians(part.rotation))) *
+                             glm::scale(glm::mat4(1.0f), part.scale);
     int dressed = 0;
     for (Game::CollectableController* pickup : runtime->scene().FindAll<Game::CollectableController>()) {
         platform::GameObject* gem = Find(pickup->gameObject(), "Gem");
-        if (gem && Find(*gem, "CosmeticCollectable/Classic")) ++dressed;
+        platform::GameObject* look = gem ? Find(*gem, "CosmeticCollectable/Classic") : nullptr;
+        if (!look) continue;
+        ++dressed;
+        EXPECT_FALSE(gem->GetComponent<platform::MeshRenderer>()->enabled());
+        ASSERT_EQ(look->GetComponentsInChildren<platform::MeshRenderer>().size(), 1u);
+        const glm::mat4 drawnAt =
+            look->GetComponentsInChildren<platform::MeshRenderer>().front()->transform().localToWorldMatrix();
+        const glm::mat4 expected = gem->transform().localToWorldMatrix() * placed;
+        for (int column = 0; column < 4; ++column)
+            for (int row = 0; row < 4; ++row) EXPECT_NEAR(drawnAt[column][row], expected[column][row], 1e-5f);
     }
     EXPECT_GT(dressed, 0);
 }

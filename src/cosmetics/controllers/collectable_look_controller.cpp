@@ -33,7 +33,8 @@ void CostumeCollectableParticleController::Follow() {
 }
 
 void CostumeCollectableParticleController::Show(const CostumeData* costume) {
-    const bool hasLook = costume && CreateCurrent(costume->collectableParticleBlueprint);
+    // The pickup look's template places its root itself (see RegisterCosmeticTemplates).
+    const bool hasLook = costume && CreateCurrent(costume->collectableParticleBlueprint, Placement::AsBuilt);
     if (!hasLook) DestroyCurrent();
     ShowOwnLook(!hasLook);
 }

@@ -41,14 +41,16 @@ CosmeticManager* CosmeticController::Manager() {
     return manager && manager->IsInitialized() ? manager : nullptr;
 }
 
-platform::GameObject* CosmeticController::CreateCurrent(const std::string& blueprint) {
+platform::GameObject* CosmeticController::CreateCurrent(const std::string& blueprint, Placement placement) {
     if (blueprint.empty() || !platform::Templates::Has(blueprint)) return nullptr;
     DestroyCurrent();
     platform::GameObject* parent = targetParent.get();
     platform::GameObject* created = platform::Templates::Instantiate(blueprint, parent ? &parent->transform() : nullptr);
     if (!created) return nullptr;
-    created->transform().SetLocalPosition(glm::vec3(0.0f));
-    created->transform().SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    if (placement == Placement::AtOrigin) {
+        created->transform().SetLocalPosition(glm::vec3(0.0f));
+        created->transform().SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    }
     _current.Reset(created);
     return created;
 }

@@ -2,7 +2,8 @@
 // The controllers that dress a ball and the track in the worn cosmetics.
 //
 // CosmeticController (base): creates a template under targetParent (local position zero,
-// no rotation), replacing the object it created before.
+// no rotation, unless it is left where its template built it), replacing the object it created
+// before.
 // CostumeController: the worn costume. Init takes the cosmetic manager from the scene (none:
 // nothing happens), creates the worn costume's object, follows OnChangeCurrentCostume and
 // calls ChangedCostume with each new object. Enabled again after its start it creates and
@@ -37,9 +38,12 @@ public:
     void OnDisable() override;
 
 protected:
+    // Where CreateCurrent leaves the new object: at targetParent's origin without rotation, or
+    // where its template built it (a pickup's look of one part is built in that part's place).
+    enum class Placement { AtOrigin, AsBuilt };
     // Destroys the current object and creates `blueprint` in its place; null (and nothing
     // changed) for an empty or unknown template name.
-    platform::GameObject* CreateCurrent(const std::string& blueprint);
+    platform::GameObject* CreateCurrent(const std::string& blueprint, Placement placement = Placement::AtOrigin);
     CosmeticManager* Manager();
     void DestroyCurrent();
 

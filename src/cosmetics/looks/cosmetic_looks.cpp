@@ -127,6 +127,17 @@ platform::GameObject& BuildPreparedLook(platform::Scene& scene, platform::Transf
     return root;
 }
 
+// A pickup's look (built once per pickup of a level): a look of one part is that part itself,
+// named as the look and placed as the part under `parent`. It draws the same as the part under a
+// root at the parent's origin, with one object fewer; its controller leaves it where it is built.
+platform::GameObject& BuildPreparedPickupLook(platform::Scene& scene, platform::Transform* parent,
+                                              const std::string& name, const std::vector<PreparedPart>& parts) {
+    if (parts.size() != 1 || !parent) return BuildPreparedLook(scene, parent, name, parts);
+    const PreparedPart& prepared = parts.front();
+    return TrackParts::AddVisual(scene, *parent, name, prepared.mesh, prepared.material, prepared.part->position,
+                                 prepared.part->scale, prepared.part->rotation);
+}
+
 // A disc of `color` with a lighter spot, on a clear square.
 platform::TextureImage DiscPicture(const glm::vec4& color, bool outline) {
     constexpr int kSize = 64;
@@ -190,7 +201,8 @@ void RegisterCosmeticTemplates(const CosmeticResources& resources) {
             RegisterOnce(costume->collectableParticleBlueprint,
                          [costume, prepared](platform::Scene& scene, platform::Transform* parent) -> platform::GameObject& {
                              if (!*prepared) *prepared = PrepareLook(costume->collectableLook, false);
-                             return BuildPreparedLook(scene, parent, costume->collectableParticleBlueprint, **prepared);
+                             return BuildPreparedPickupLook(scene, parent, costume->collectableParticleBlueprint,
+                                                            **prepared);
                          });
         }
         RegisterCommon(costume);
