@@ -33,11 +33,12 @@ public:
     size_t size() const { return _entries.size(); }
 
     // Calls visit(ColliderRecord&) for every collider whose bounds meet [low, high] (touching
-    // bounds count).
+    // bounds count). The axes are compared z first: a stage's rows stand across its path, which
+    // runs along z, so most rows are told apart by their first comparison.
     template <class Visit>
     void ForEachMeeting(const glm::vec3& low, const glm::vec3& high, Visit&& visit) const {
         for (const Entry& e : _entries) {
-            if (e.low.x > high.x || e.high.x < low.x || e.low.z > high.z || e.high.z < low.z ||
+            if (e.low.z > high.z || e.high.z < low.z || e.low.x > high.x || e.high.x < low.x ||
                 e.low.y > high.y || e.high.y < low.y)
                 continue;
             visit(*e.collider);

@@ -347,7 +347,13 @@ void PhysicsWorld::Impl::SweepSphereThroughSimpleTriggers(ColliderRecord& mover,
     high.setMax(to);
     const glm::vec3 start = ToGlm(from);
     const glm::vec3 end = ToGlm(to);
+    // The way lies within half its length of its middle: a trigger whose shape's bounds are
+    // farther than that and touching from the middle is never met on the way.
+    const glm::vec3 middle = 0.5f * (start + end);
+    const float span = 0.5f * glm::length(end - start) + radius + 2.0f * kOverlapTolerance;
     simpleTriggers.ForEachMeeting(ToGlm(low - reach), ToGlm(high + reach), [&](ColliderRecord& target) {
+        const glm::vec3 apart = middle - glm::clamp(middle, target.shapeLow, target.shapeHigh);
+        if (glm::dot(apart, apart) > span * span) return;
         // As SweepCollector: interacting pairs not found touching at the end of the step.
         if (!LinksInteract(mover.link, target.link)) return;
         if (tracker.TouchesAtStepEnd(mover.id.value, target.id.value)) return;
