@@ -17,8 +17,7 @@ namespace {
 constexpr int kTextureSize = 64;
 
 // Alpha falls from full in the middle to nothing at the rim (smooth, so no hard edge).
-void RegisterShadowTexture() {
-    if (platform::TextureLibrary::Has(BlobShadow::kTextureName)) return;
+platform::TextureImage ShadowPicture() {
     platform::TextureImage image;
     image.width = kTextureSize;
     image.height = kTextureSize;
@@ -33,7 +32,13 @@ void RegisterShadowTexture() {
             image.SetPixel(x, y, glm::vec4(1.0f, 1.0f, 1.0f, alpha));
         }
     }
-    platform::TextureLibrary::Register(BlobShadow::kTextureName, std::move(image));
+    return image;
+}
+
+// Drawn when a shadow is first drawn (never in a headless run).
+void RegisterShadowTexture() {
+    if (platform::TextureLibrary::Has(BlobShadow::kTextureName)) return;
+    platform::TextureLibrary::RegisterDrawn(BlobShadow::kTextureName, ShadowPicture);
 }
 
 // A flat disc of radius 1 facing up (no rim faces: seen edge-on they would take the

@@ -160,10 +160,12 @@ platform::TextureImage DiscPicture(const glm::vec4& color, bool outline) {
     return image;
 }
 
+// Drawn when the store first shows them (never in a headless run).
 void RegisterPictures(const CosmeticData& data) {
-    platform::TextureLibrary::Register(data.cosmeticSprite, DiscPicture(data.look.iconColor, false));
-    platform::TextureLibrary::Register(data.siluetSprite, DiscPicture(kSilhouetteColor, false));
-    platform::TextureLibrary::Register(data.outlineSprite, DiscPicture(data.look.iconColor, true));
+    const glm::vec4 icon = data.look.iconColor;
+    platform::TextureLibrary::RegisterDrawn(data.cosmeticSprite, [icon] { return DiscPicture(icon, false); });
+    platform::TextureLibrary::RegisterDrawn(data.siluetSprite, [] { return DiscPicture(kSilhouetteColor, false); });
+    platform::TextureLibrary::RegisterDrawn(data.outlineSprite, [icon] { return DiscPicture(icon, true); });
 }
 
 void RegisterOnce(const std::string& name, platform::TemplateBuilder builder) {

@@ -16,6 +16,7 @@ namespace {
 
 struct Library {
     std::map<std::string, TextureEntry, std::less<>> entries;
+    std::map<std::string, std::function<TextureImage()>, std::less<>> undrawn;  // RegisterDrawn, not asked for yet
     std::set<std::string, std::less<>> unresolved;  // names already looked for and not found
 };
 
@@ -66,25 +67,43 @@ bool TextureLibrary::Register(const std::string& name, TextureImage image) {
     }
     Library& library = TheLibrary();
     library.unresolved.erase(name);
+    library.undrawn.erase(name);
     TextureEntry& entry = library.entries[name];
     entry.image = std::move(image);
     entry.version = NextVersion();
     return true;
 }
 
+void TextureLibrary::RegisterDrawn(const std::string& name, std::function<TextureImage()> draw) {
+    Library& library = TheLibrary();
+    library.entries.erase(name);
+    library.unresolved.erase(name);
+    library.undrawn[name] = std::move(draw);
+}
+
 void TextureLibrary::Remove(const std::string& name) {
     TheLibrary().entries.erase(name);
+    TheLibrary().undrawn.erase(name);
     TheLibrary().unresolved.erase(name);
 }
 
 bool TextureLibrary::Has(const std::string& name) {
-    return TheLibrary().entries.count(name) != 0;
+    return TheLibrary().entries.count(name) != 0 || TheLibrary().undrawn.count(name) != 0;
 }
 
 const TextureEntry* TextureLibrary::Find(const std::string& name) {
     if (name.empty()) return nullptr;
     Library& library = TheLibrary();
     if (auto found = library.entries.find(name); found != library.entries.end()) return &found->second;
+    if (auto undrawn = library.undrawn.find(name); undrawn != library.undrawn.end()) {
+        const std::function<TextureImage()> draw = std::move(undrawn->second);
+        library.undrawn.erase(undrawn);
+        if (!Register(name, draw ? draw() : TextureImage{})) {
+            library.unresolved.insert(name);
+            return nullptr;
+        }
+        return &library.entries.find(name)->second;
+    }
     if (library.unresolved.count(name)) return nullptr;
     library.unresolved.insert(name);
     const auto file = FindAssetFile("textures/" + name + ".png");
@@ -108,6 +127,7 @@ const TextureEntry* TextureLibrary::Find(const std::string& name) {
 
 void TextureLibrary::Clear() {
     TheLibrary().entries.clear();
+    TheLibrary().undrawn.clear();
     TheLibrary().unresolved.clear();
 }
 

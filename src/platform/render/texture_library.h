@@ -6,6 +6,7 @@
 // name stays unresolved (drawn without texture). Main thread only.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,8 +35,13 @@ class TextureLibrary {
 public:
     // Adds or replaces an image; an invalid image is refused with a warning (returns false).
     static bool Register(const std::string& name, TextureImage image);
+    // Adds or replaces an image that `draw` makes when it is first asked for (Find), so a run
+    // that never draws (headless) never makes it. An invalid image is then refused with a
+    // warning and the name stays unresolved.
+    static void RegisterDrawn(const std::string& name, std::function<TextureImage()> draw);
     static void Remove(const std::string& name);
-    // Whether an image is held under `name` now (registered or loaded; never loads).
+    // Whether an image is held under `name` now (registered, to be drawn, or loaded; never
+    // loads).
     static bool Has(const std::string& name);
     // The image of `name` (loading it from the assets on first use); null when unresolved.
     static const TextureEntry* Find(const std::string& name);
