@@ -66,8 +66,12 @@ LevelRoad& BuildRoad(platform::Scene& scene, platform::Transform& root, const Le
     info.left = road.left;
     info.branchStartFraction = road.branchStartFraction;
     info.rejoinFraction = road.rejoinFraction;
+    // The surface is made at its first draw (a long level's is a megabyte and more; a
+    // headless run never makes it).
+    const float drop = isMain ? 0.0f : kSideRoadDrop;
+    const float runUp = isMain ? kMainRoadRunUpLength : 0.0f;
     object.AddComponent<platform::MeshRenderer>(
-        BuildRoadSurface(road, isMain ? 0.0f : kSideRoadDrop, isMain ? kMainRoadRunUpLength : 0.0f),
+        platform::MeshMaker{[road, drop, runUp] { return BuildRoadSurface(road, drop, runUp); }},
         std::vector<platform::MaterialRef>{level.roadMaterial, level.sideMaterial});
     return info;
 }

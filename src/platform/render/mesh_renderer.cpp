@@ -9,6 +9,15 @@ namespace platform {
 MeshRenderer::MeshRenderer(MeshRef mesh, std::vector<MaterialRef> materials)
     : _mesh(std::move(mesh)), _materials(std::move(materials)) {}
 
+MeshRenderer::MeshRenderer(MeshMaker mesh, std::vector<MaterialRef> materials)
+    : _makeMesh(mesh.make ? std::make_unique<std::function<MeshRef()>>(std::move(mesh.make)) : nullptr),
+      _materials(std::move(materials)) {}
+
+void MeshRenderer::MakeMesh() const {
+    const std::unique_ptr<std::function<MeshRef()>> make = std::move(_makeMesh);
+    _mesh = (*make)();
+}
+
 MeshRenderer::~MeshRenderer() {
     RenderRegistry<MeshRenderer>::Remove(this);
 }

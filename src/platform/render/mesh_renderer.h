@@ -2,7 +2,11 @@
 // MeshRenderer: draws a mesh at its object's transform with one material per sub-mesh
 // slot (slot i for sub-mesh i; when there are fewer materials than sub-meshes the last
 // material is used for the rest). Without a RenderSystem (headless runs) it is plain data.
+// A mesh can be given as a maker, called when the mesh is first asked for (the first draw):
+// a run that never draws never makes it.
 
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "platform/render/material.h"
@@ -12,14 +16,27 @@
 
 namespace platform {
 
+// A mesh to be made when first asked for (see MeshRenderer).
+struct MeshMaker {
+    std::function<MeshRef()> make;
+};
+
 class MeshRenderer : public Component, public RenderListed {
 public:
     MeshRenderer() = default;
     MeshRenderer(MeshRef mesh, std::vector<MaterialRef> materials);
+    MeshRenderer(MeshMaker mesh, std::vector<MaterialRef> materials);
     ~MeshRenderer() override;
 
-    const MeshRef& mesh() const { return _mesh; }
-    void SetMesh(MeshRef mesh) { _mesh = std::move(mesh); }
+    // The mesh (made now by the maker given, if it has not been yet).
+    const MeshRef& mesh() const {
+        if (_makeMesh) MakeMesh();
+        return _mesh;
+    }
+    void SetMesh(MeshRef mesh) {
+        _mesh = std::move(mesh);
+        _makeMesh.reset();
+    }
 
     // Material slots. Shared materials are shared with every renderer that uses them.
     const std::vector<MaterialRef>& sharedMaterials() const { return _materials; }
@@ -42,7 +59,10 @@ public:
     void OnDisable() override;
 
 private:
-    MeshRef _mesh;
+    void MakeMesh() const;
+
+    mutable MeshRef _mesh;
+    mutable std::unique_ptr<std::function<MeshRef()>> _makeMesh;  // until the mesh is first asked for
     std::vector<MaterialRef> _materials;
     std::vector<bool> _instanced;  // by slot: the slot holds this renderer's own copy
 };

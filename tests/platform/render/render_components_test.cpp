@@ -33,6 +33,34 @@ TEST_F(RenderComponentsTest, MaterialSlotsFallBackToTheLastOne) {
     EXPECT_EQ(renderer.sharedMaterial(7), nullptr);
 }
 
+// A run that never draws never asks for the mesh, so a maker's mesh is never made there.
+TEST_F(RenderComponentsTest, AMadeMeshIsMadeOnceWhenFirstAskedForAndASetMeshReplacesTheMaker) {
+    int made = 0;
+    const MeshRef box = Share(MakeBox({1, 1, 1}));
+    MeshRenderer& renderer = Make("Road").AddComponent<MeshRenderer>(
+        MeshMaker{[&made, box] {
+            ++made;
+            return box;
+        }},
+        std::vector<MaterialRef>{});
+    runtime.Step();
+    EXPECT_EQ(made, 0);
+    EXPECT_EQ(renderer.mesh(), box);
+    EXPECT_EQ(renderer.mesh(), box);
+    EXPECT_EQ(made, 1);
+
+    MeshRenderer& replaced = Make("Ramp").AddComponent<MeshRenderer>(
+        MeshMaker{[&made, box] {
+            ++made;
+            return box;
+        }},
+        std::vector<MaterialRef>{});
+    const MeshRef other = Share(MakeBox({2, 2, 2}));
+    replaced.SetMesh(other);
+    EXPECT_EQ(replaced.mesh(), other);
+    EXPECT_EQ(made, 1);
+}
+
 TEST_F(RenderComponentsTest, InstanceMaterialChangesOnlyThisRenderer) {
     auto shared = MakeMaterial("Wall", {1.0f, 1.0f, 1.0f, 1.0f});
     const MeshRef box = Share(MakeBox({1, 1, 1}));
