@@ -130,6 +130,15 @@ WindowOpenResult Window::TryOpen(const WindowOptions& options) {
     } else {
         SDL_GL_SetSwapInterval(0);
     }
+    // The framebuffer starts black, cleared now and sent off at once: a software renderer's
+    // raster threads then write its fresh memory while the program goes on starting (the
+    // renderer, the scene), instead of in the first frame, where fifteen threads faulting in
+    // the same pages waited for each other (5-10 ms of a fresh process's first frame).
+#ifndef __EMSCRIPTEN__
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glFlush();
+#endif
     SetIcon(AsSdl(window->_window));
     window->_viewAspect = options.viewAspect;
     window->RefreshSize();
