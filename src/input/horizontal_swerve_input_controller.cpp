@@ -111,7 +111,7 @@ void HorizontalSwerveInputController::Subscribe() {
     }
     if (!_roadStartedSubscription.active()) {
         platform::Scene* scene = platform::Scene::Current();
-        if (IRoadTransitionSource* road = scene ? scene->FindFirst<IRoadTransitionSource>() : nullptr) {
+        if (IRoadTransitionSource* road = scene ? IRoadTransitionSource::FindFirst(*scene) : nullptr) {
             _roadStartedSubscription =
                 road->OnRoadTransitionStarted.SubscribeScoped([this] { HandleRoadTransitionStarted(); });
             _roadEndedSubscription = road->OnRoadTransitionEnded.SubscribeScoped(

@@ -9,11 +9,23 @@
 
 #include "platform/events/event.h"
 
+namespace platform {
+class Scene;
+}
+
 namespace Game {
 
 class IRoadTransitionSource {
 public:
-    virtual ~IRoadTransitionSource() = default;
+    IRoadTransitionSource();
+    virtual ~IRoadTransitionSource();
+    IRoadTransitionSource(const IRoadTransitionSource&) = delete;
+    IRoadTransitionSource& operator=(const IRoadTransitionSource&) = delete;
+
+    // The answer of scene.FindFirst<IRoadTransitionSource>() (the source on the first object, in
+    // creation order, that is active and not being destroyed), found among the live sources
+    // instead of a walk over every object before it (a level may hold a hundred thousand).
+    static IRoadTransitionSource* FindFirst(const platform::Scene& scene);
 
     // A switch begins: steering stops taking input.
     platform::Event<> OnRoadTransitionStarted;

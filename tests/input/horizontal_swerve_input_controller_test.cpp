@@ -323,6 +323,36 @@ TEST_P(SwerveMouseFallbackTest, PrimaryPointerSteersWithoutAnInputManager) {
     EXPECT_NEAR(X(), 0.1f, 1e-5f) << "touches over UI are dropped";
 }
 
+// The source a swerve controller follows is the one the scene search would find, whatever the
+// order, activity and destruction of the objects holding sources.
+TEST_F(SwerveScene, TheFollowedRoadSourceIsTheSceneSearchsAnswer) {
+    const auto same = [this](const char* when) {
+        EXPECT_EQ(Game::IRoadTransitionSource::FindFirst(scene), scene.FindFirst<Game::IRoadTransitionSource>())
+            << when;
+    };
+    FakeRoadManager loose;  // on no object
+    same("one holder");
+    platform::GameObject& later = scene.CreateGameObject("LaterRoads");
+    FakeRoadManager& second = later.AddComponent<FakeRoadManager>();
+    FakeRoadManager& third = later.AddComponent<FakeRoadManager>();
+    same("two holders");
+    road->gameObject().SetActive(false);
+    same("the first holder inactive");
+    EXPECT_EQ(Game::IRoadTransitionSource::FindFirst(scene), &second);
+    scene.Destroy(second);
+    same("the later holder's first source being destroyed");
+    EXPECT_EQ(Game::IRoadTransitionSource::FindFirst(scene), &third);
+    later.transform().SetParent(&follower->transform(), false);
+    follower->SetActive(false);
+    same("the later holder under an inactive parent");
+    road->gameObject().SetActive(true);
+    scene.Destroy(road->gameObject());
+    same("the first holder being destroyed");
+    runtime.Step();
+    same("after the frame's end");
+    EXPECT_EQ(Game::IRoadTransitionSource::FindFirst(scene), nullptr);
+}
+
 INSTANTIATE_TEST_SUITE_P(BothUpdateTypes, SwerveMouseFallbackTest,
                          ::testing::Values(Game::SwerveUpdateType::Normal, Game::SwerveUpdateType::Fixed));
 

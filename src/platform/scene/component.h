@@ -37,6 +37,8 @@ public:
     Component() = default;
     ~Component() override = default;
 
+    // Added to an object (AddComponent); gameObject() and transform() may be asked only then.
+    bool attached() const { return _gameObject != nullptr; }
     GameObject& gameObject() const { return *_gameObject; }
     Transform& transform() const { return *_transform; }
     bool enabled() const { return _enabled; }
