@@ -65,6 +65,7 @@ private:
     ColliderDesc _applied;        // what the world was last given
     uint64_t _syncedVersion = 0;  // its transform's world version when last described
     size_t _index = 0;            // in the system's collider list
+    Collider* _nextWatched = nullptr;  // the next collider of the system on the same transform
 };
 
 }  // namespace platform

@@ -83,6 +83,7 @@ PhysicsSystem::~PhysicsSystem() {
         c->_worldId = ColliderId{};
         c->_ownerBody = nullptr;
         c->_staticOwner = 0;
+        c->_nextWatched = nullptr;
     }
     for (Rigidbody* body : _rigidbodies) {
         body->_system = nullptr;
@@ -189,7 +190,12 @@ void PhysicsSystem::Watch(Transform& transform, Rigidbody* body, Collider* colli
     auto [found, added] = _watched.try_emplace(&transform);
     WatchedTransform& watched = found->second;
     if (body) watched.body = body;
-    if (collider) watched.colliders.push_back(collider);
+    if (collider) {
+        Collider** last = &watched.colliders;
+        while (*last) last = &(*last)->_nextWatched;
+        *last = collider;
+        collider->_nextWatched = nullptr;
+    }
     if (!added) {
         _changedTransforms.List(transform);  // the newcomer's first match comes with the next step
     } else if (!_changedTransforms.Watch(transform)) {
@@ -203,8 +209,15 @@ void PhysicsSystem::Unwatch(Transform& transform, Rigidbody* body, Collider* col
     if (found == _watched.end()) return;
     WatchedTransform& watched = found->second;
     if (body && watched.body == body) watched.body = nullptr;
-    if (collider) std::erase(watched.colliders, collider);
-    if (watched.body || !watched.colliders.empty()) return;
+    if (collider) {
+        for (Collider** link = &watched.colliders; *link; link = &(*link)->_nextWatched) {
+            if (*link != collider) continue;
+            *link = collider->_nextWatched;
+            collider->_nextWatched = nullptr;
+            break;
+        }
+    }
+    if (watched.body || watched.colliders) return;
     if (watched.polled) {
         std::erase(_polled, &transform);
     } else {
@@ -294,7 +307,7 @@ void PhysicsSystem::AttachCollider(Collider& collider) {
     } catch (const std::invalid_argument& e) {
         log::Error("collider on '" + object.name() + "' left out of physics: " + e.what());
         collider._ownerBody = nullptr;
-        if (holder && holder->colliders.empty()) ReleaseStaticOwner(object.GetInstanceID());
+        if (holder && holder->colliderCount == 0) ReleaseStaticOwner(object.GetInstanceID());
         return;
     }
     collider._applied = desc;
@@ -302,7 +315,7 @@ void PhysicsSystem::AttachCollider(Collider& collider) {
     if (owner) {
         owner->_attached.push_back(&collider);
     } else {
-        holder->colliders.push_back(&collider);
+        ++holder->colliderCount;
         collider._staticOwner = object.GetInstanceID();
     }
     if (_colliderByWorldId.size() <= collider._worldId.value) _colliderByWorldId.resize(collider._worldId.value + 1);
@@ -316,8 +329,8 @@ void PhysicsSystem::DetachCollider(Collider& collider) {
     if (!collider._worldId) return;
     Rigidbody* owner = collider._ownerBody;
     const auto holder = owner ? _statics.end() : _statics.find(collider._staticOwner);
-    const bool lastOfHolder = holder != _statics.end() && holder->second.colliders.size() == 1 &&
-                              holder->second.colliders.front() == &collider;
+    // (A collider with a static owner is counted there.)
+    const bool lastOfHolder = holder != _statics.end() && holder->second.colliderCount == 1;
     // A static holder's last collider goes with the holder's body (the same contact ends as
     // removing it first, without rebuilding the body in between).
     if (!lastOfHolder) _world.RemoveCollider(collider._worldId);
@@ -326,8 +339,8 @@ void PhysicsSystem::DetachCollider(Collider& collider) {
     if (owner) {
         std::erase(owner->_attached, &collider);
     } else if (holder != _statics.end()) {
-        std::erase(holder->second.colliders, &collider);
-        if (holder->second.colliders.empty()) ReleaseStaticOwner(collider._staticOwner);
+        --holder->second.colliderCount;
+        if (holder->second.colliderCount == 0) ReleaseStaticOwner(collider._staticOwner);
     }
     collider._ownerBody = nullptr;
     collider._staticOwner = 0;
@@ -409,7 +422,7 @@ void PhysicsSystem::PullPosesFromScene() {
         if (watched.body) PullBody(*watched.body);
         bool staticPulled = false;
         const uint64_t version = transform->worldVersion();
-        for (Collider* collider : watched.colliders) {
+        for (Collider* collider = watched.colliders; collider; collider = collider->_nextWatched) {
             if (!collider->_worldId) continue;
             if (collider->_staticOwner && !staticPulled) {
                 if (auto owner = _statics.find(collider->_staticOwner); owner != _statics.end())

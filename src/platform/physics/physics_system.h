@@ -67,7 +67,7 @@ private:
     struct StaticOwner {
         BodyId body;
         GameObject* object = nullptr;
-        std::vector<Collider*> colliders;
+        int colliderCount = 0;  // the object's colliders in the world (theirs is _staticOwner)
         int layer = 0;
         glm::vec3 position{0.0f};
         glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
@@ -78,7 +78,9 @@ private:
     // What of this system sits on one watched transform.
     struct WatchedTransform {
         Rigidbody* body = nullptr;
-        std::vector<Collider*> colliders;
+        // The first of its colliders, the others linked through Collider::_nextWatched in the
+        // order they came (no allocation of its own: colliders come and go with bonus walls).
+        Collider* colliders = nullptr;
         bool polled = false;  // watched by another system's list: looked at every step
     };
     // An object that can take part in contacts, by instance id.
