@@ -318,8 +318,7 @@ void PhysicsSystem::AttachCollider(Collider& collider) {
         ++holder->colliderCount;
         collider._staticOwner = object.GetInstanceID();
     }
-    if (_colliderByWorldId.size() <= collider._worldId.value) _colliderByWorldId.resize(collider._worldId.value + 1);
-    _colliderByWorldId[collider._worldId.value] = &collider;
+    _colliderByWorldId.Add(collider._worldId.value) = &collider;
     ContactParty& party = _parties[object.GetInstanceID()];
     party.object.Reset(&object);
     ++party.colliders;
@@ -334,7 +333,7 @@ void PhysicsSystem::DetachCollider(Collider& collider) {
     // A static holder's last collider goes with the holder's body (the same contact ends as
     // removing it first, without rebuilding the body in between).
     if (!lastOfHolder) _world.RemoveCollider(collider._worldId);
-    _colliderByWorldId[collider._worldId.value] = nullptr;
+    _colliderByWorldId.Clear(collider._worldId.value);
     collider._worldId = ColliderId{};
     if (owner) {
         std::erase(owner->_attached, &collider);
@@ -552,7 +551,8 @@ std::optional<RaycastHit> PhysicsSystem::Raycast(const glm::vec3& origin, const 
     const auto found = _world.Raycast(origin, direction, maxDistance, layerMask, triggers);
     if (!found) return std::nullopt;
     const uint32_t id = found->collider.value;
-    Collider* collider = id < _colliderByWorldId.size() ? _colliderByWorldId[id] : nullptr;
+    Collider* const* slot = _colliderByWorldId.Find(id);
+    Collider* collider = slot ? *slot : nullptr;
     if (!collider) return std::nullopt;
     RaycastHit hit;
     hit.collider = collider;

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "platform/core/ref.h"
+#include "platform/physics/handle_slots.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/physics_world.h"
 #include "platform/runtime/system.h"
@@ -124,7 +125,7 @@ private:
     std::vector<Transform*> _polled;  // watched transforms that another list holds
     std::vector<Transform*> _changedScratch;
     // By world collider handle (handles count up from 1 and are never reused); null where none.
-    std::vector<Collider*> _colliderByWorldId;
+    physics_detail::HandleSlots<Collider*> _colliderByWorldId;
     std::unordered_map<int32_t, ContactParty> _parties;
     std::vector<int32_t> _retiredParties;
     std::vector<ContactEvent> _events;

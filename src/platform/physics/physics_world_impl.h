@@ -28,6 +28,7 @@
 #include "platform/physics/broadphase_settling.h"
 #include "platform/physics/bullet_shapes.h"
 #include "platform/physics/contact_tracker.h"
+#include "platform/physics/handle_slots.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/simple_overlap.h"
 #include "platform/physics/simple_trigger_set.h"
@@ -90,30 +91,33 @@ protected:
     void predictUnconstraintMotion(btScalar timeStep) override;
 };
 
-// Records by handle. Handles are handed out in increasing order from 1 and never reused, so
-// the record of handle h sits at index h: finding, adding and removing cost no hashing (a
-// slot stays, empty, once its record went: 8 bytes a handle ever handed out). A removed
-// record's memory is kept for the next Add (a few dozen at most), so the colliders of walls
-// that come and go cost no allocation.
+// Records by handle (HandleSlots: found by their place, no hashing). A removed record's
+// memory is kept for the next Add (a few dozen at most), so the colliders of walls that come
+// and go cost no allocation.
 template <class Record>
 class RecordTable {
 public:
-    Record* Find(uint32_t id) const { return id < _slots.size() ? _slots[id].get() : nullptr; }
+    Record* Find(uint32_t id) const {
+        const std::unique_ptr<Record>* slot = _slots.Find(id);
+        return slot ? slot->get() : nullptr;
+    }
     // A fresh record for `id`, which is above every handle added before.
     Record& Add(uint32_t id) {
-        if (_slots.size() <= id) _slots.resize(id + 1);
+        std::unique_ptr<Record>& slot = _slots.Add(id);
         if (_spare.empty()) {
-            _slots[id] = std::make_unique<Record>();
+            slot = std::make_unique<Record>();
         } else {
-            _slots[id] = std::move(_spare.back());
+            slot = std::move(_spare.back());
             _spare.pop_back();
         }
         ++_count;
-        return *_slots[id];
+        return *slot;
     }
     void Remove(uint32_t id) {
-        if (id >= _slots.size() || !_slots[id]) return;
-        std::unique_ptr<Record> record = std::move(_slots[id]);
+        std::unique_ptr<Record>* slot = _slots.Find(id);
+        if (!slot || !*slot) return;
+        std::unique_ptr<Record> record = std::move(*slot);
+        _slots.Clear(id);
         --_count;
         if (_spare.size() >= kMaxSpare) return;
         // Starts over as a fresh record, its memory kept.
@@ -125,14 +129,12 @@ public:
     // Calls visit(record) for every record, in the order of their handles.
     template <class Visit>
     void ForEach(Visit&& visit) const {
-        for (const auto& slot : _slots) {
-            if (slot) visit(*slot);
-        }
+        _slots.ForEach([&](const std::unique_ptr<Record>& slot) { visit(*slot); });
     }
 
 private:
     static constexpr size_t kMaxSpare = 64;
-    std::vector<std::unique_ptr<Record>> _slots;
+    HandleSlots<std::unique_ptr<Record>> _slots;
     std::vector<std::unique_ptr<Record>> _spare;
     size_t _count = 0;
 };
