@@ -10,7 +10,7 @@ here="$(cd "$(dirname "$0")" && pwd)"
 cache="$(mkdir -p "$1" && cd "$1" && pwd)"
 prefix="$cache/prefix"
 # A change to this script or to the compiler rebuilds the libraries.
-key="$( (cat "$0"; em++ --version | head -1) | sha256sum | cut -c1-16)"
+key="$( (cat "$0"; em++ --version | sed -n 1p) | sha256sum | cut -c1-16)"
 if [ -f "$prefix/.built-$key" ]; then exit 0; fi
 # One build at a time per cache (clones on one machine share it).
 exec 9> "$cache/.lock"
@@ -36,7 +36,7 @@ apt-get -qq "${apt_options[@]}" update
   libsdl2 bullet freetype libsdl2-ttf libsdl2-mixer)
 unpack() {  # the upstream tarball of a source package: Debian's patches are packaging only
   local orig
-  orig="$(ls "$cache/src"/"$1"_*.orig.tar.* | grep -v -- '-ft2' | grep -v '\.asc$' | head -1)"
+  orig="$(ls "$cache/src"/"$1"_*.orig.tar.* | grep -v -- '-ft2' | grep -v '\.asc$' | sed -n 1p)"
   tar -C "$cache/src" -xf "$orig"
 }
 for package in libsdl2 bullet freetype libsdl2-ttf libsdl2-mixer; do unpack "$package"; done
@@ -44,7 +44,7 @@ for package in libsdl2 bullet freetype libsdl2-ttf libsdl2-mixer; do unpack "$pa
 common=(-G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix"
   -DCMAKE_FIND_ROOT_PATH="$prefix" -DBUILD_SHARED_LIBS=OFF -DCMAKE_C_FLAGS="-O2" -DCMAKE_CXX_FLAGS="-O2"
   -DCMAKE_POSITION_INDEPENDENT_CODE=OFF)
-configure() { local name="$1"; shift; emcmake cmake -S "$(ls -d "$cache/src/$name"*/ | head -1)" \
+configure() { local name="$1"; shift; emcmake cmake -S "$(ls -d "$cache/src/$name"*/ | sed -n 1p)" \
   -B "$cache/build/$name" "${common[@]}" "$@" > "$cache/build/$name.log"; }
 
 # SDL2: the subsystems the game uses (no SDL_Renderer, no test library).
@@ -59,9 +59,9 @@ configure bullet3 -DBUILD_BULLET2_DEMOS=OFF -DBUILD_CPU_DEMOS=OFF -DBUILD_EXTRAS
   -DBUILD_ENET=OFF -DBUILD_CLSOCKET=OFF
 cmake --build "$cache/build/bullet3" -j "$jobs" --target LinearMath BulletCollision BulletDynamics > /dev/null
 for lib in LinearMath BulletCollision BulletDynamics; do
-  cp "$(find "$cache/build/bullet3" -name "lib$lib.a" | head -1)" "$prefix/lib/"
+  cp "$(find "$cache/build/bullet3" -name "lib$lib.a" | sed -n 1p)" "$prefix/lib/"
 done
-(cd "$(ls -d "$cache/src"/bullet3*/ | head -1)/src" && find . -name '*.h' -exec install -D -m 644 {} "$prefix/include/bullet/{}" \;)
+(cd "$(ls -d "$cache/src"/bullet3*/ | sed -n 1p)/src" && find . -name '*.h' -exec install -D -m 644 {} "$prefix/include/bullet/{}" \;)
 
 # FreeType without the optional compressors and shapers.
 configure freetype -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON \
