@@ -1,6 +1,8 @@
 // The real program, run as a child process from a fresh data folder:
 //   BM_ProgramThreeLevels  `bouncefold --headless --autoplay --levels 3`: peak resident
 //                          memory (ru_maxrss) and wall time of the whole run;
+//   BM_ProgramTwentyLevels the same for `--levels 20` (the authored levels, the longest
+//                          among them, then random ones: what a longer run keeps);
 //   BM_ProgramFirstFrame   `bouncefold --headless --frames 1`: process start to exit after
 //                          the first frame (loader, static start-up, content, scene, frame,
 //                          shutdown).
@@ -50,6 +52,11 @@ void BM_ProgramThreeLevels(benchmark::State& state) {
     RunProgram(state, {"--headless", "--autoplay", "--levels", "3"});
 }
 BENCHMARK(BM_ProgramThreeLevels)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_ProgramTwentyLevels(benchmark::State& state) {
+    RunProgram(state, {"--headless", "--autoplay", "--levels", "20"});
+}
+BENCHMARK(BM_ProgramTwentyLevels)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
 
 void BM_ProgramFirstFrame(benchmark::State& state) {
     RunProgram(state, {"--headless", "--frames", "1"});
