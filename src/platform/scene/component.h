@@ -95,6 +95,13 @@ private:
         if constexpr (std::is_same_v<decltype(&T::LateUpdate), Plain>) idle |= kIdleLateUpdate;
         return idle;
     }
+    // Class T's Start and per-frame callbacks are all the base forms: a new T counts as started
+    // (its Start does nothing and gates no per-frame call) and joins none of the phase lists.
+    template <class T>
+    static constexpr bool StartsIdle() {
+        return std::is_same_v<decltype(&T::Start), void (Component::*)()> &&
+               BaseFormsOf<T>() == (kIdleFixedUpdate | kIdleUpdate | kIdleLateUpdate);
+    }
 
     GameObject* _gameObject = nullptr;
     Transform* _transform = nullptr;  // its object's, set with _gameObject (looked up every frame)

@@ -62,6 +62,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         component->_idleCallbacks |= T::template BaseFormsOf<T>();
+        if constexpr (T::template StartsIdle<T>()) component->_startCalled = true;
         T& ref = *component;
         Attach(std::move(component));
         return ref;
