@@ -68,16 +68,17 @@ public:
     Event& operator=(const Event&) = delete;
 
     SubscriptionId Subscribe(Handler handler) {
-        SubscriptionId id = ++_nextId;
         if (!_block) {
             // The first subscription makes the block and takes its slot there: one allocation
             // for an event with a single handler (a pickup's events), guard token included.
             _block = std::make_shared<Block>();
             _block->self = this;
+            const SubscriptionId id = ++_block->nextId;
             _block->first = Slot{id, std::move(handler), true};
             _block->firstHeld = true;
             return id;
         }
+        const SubscriptionId id = ++_block->nextId;
         _block->more.push_back(std::make_unique<Slot>(Slot{id, std::move(handler), true}));
         return id;
     }
@@ -91,21 +92,21 @@ public:
         Slot* slot = Find(id);
         if (!slot || !slot->live) return;
         slot->live = false;
-        ++_deadCount;
-        if (_raiseDepth > 0) return;  // the raise drops it when it ends
+        ++_block->deadCount;
+        if (_block->raiseDepth > 0) return;  // the raise drops it when it ends
         // The handler (and what it holds) goes now; its slot goes with the others once the dead
         // are half the list, so that many handlers leaving one after another (each pickup of a
         // big level) cost linear time, not quadratic. It dies last: its captures may unsubscribe.
         Handler dropped;
         std::swap(dropped, slot->handler);
-        if (_deadCount * 2 > SlotCount()) Compact();
+        if (_block->deadCount * 2 > SlotCount()) Compact();
     }
     void Clear() {
         if (!_block) return;
         _block->first.live = false;
         for (auto& slot : _block->more) slot->live = false;
-        _deadCount = SlotCount();
-        if (_raiseDepth == 0) Compact();
+        _block->deadCount = SlotCount();
+        if (_block->raiseDepth == 0) Compact();
     }
     size_t HandlerCount() const {
         size_t n = 0;
@@ -117,14 +118,14 @@ public:
 
     void Raise(Args... args) {
         if (!_block) return;
-        ++_raiseDepth;
+        Block& block = *_block;  // kept until the event dies
+        ++block.raiseDepth;
         struct DepthGuard {
             Event* e;
             ~DepthGuard() {
-                if (--e->_raiseDepth == 0) e->Compact();
+                if (--e->_block->raiseDepth == 0) e->Compact();
             }
         } guard{this};
-        Block& block = *_block;  // kept until the event dies
         const size_t count = block.more.size();
         if (block.first.live) block.first.handler(args...);
         for (size_t i = 0; i < count; ++i) {
@@ -149,6 +150,9 @@ private:
         Slot first;
         bool firstHeld = false;
         std::vector<std::unique_ptr<Slot>> more;
+        SubscriptionId nextId = 0;
+        size_t deadCount = 0;  // slots marked dead and not yet dropped
+        int raiseDepth = 0;
     };
     size_t SlotCount() const { return _block ? (_block->firstHeld ? 1 : 0) + _block->more.size() : 0; }
     Slot* Find(SubscriptionId id) {
@@ -160,8 +164,8 @@ private:
         return at != more.end() && (*at)->id == id ? at->get() : nullptr;
     }
     void Compact() {
-        if (!_block || _deadCount == 0) return;
-        _deadCount = 0;
+        if (!_block || _block->deadCount == 0) return;
+        _block->deadCount = 0;
         // Moved out first: a dying handler's captures may unsubscribe from this event.
         Handler deadFirst;
         if (_block->firstHeld && !_block->first.live) {
@@ -175,10 +179,8 @@ private:
         std::erase_if(_block->more, [](const std::unique_ptr<Slot>& s) { return !s; });
     }
 
+    // Nothing else: an event that is never subscribed to is this pointer and its class's.
     std::shared_ptr<Block> _block;
-    SubscriptionId _nextId = 0;
-    size_t _deadCount = 0;  // slots marked dead and not yet dropped
-    int _raiseDepth = 0;
 };
 
 }  // namespace platform
