@@ -1,8 +1,5 @@
 #include "platform/net/curl_library.h"
 
-#include <cassert>
-#include <optional>
-
 #include "platform/core/shared_library.h"
 
 namespace platform::net {
@@ -11,16 +8,8 @@ namespace {
 // The library's name as the system's dynamic linker knows it (libcurl's ABI 4).
 constexpr const char* kCurlSoname = "libcurl.so.4";
 
-struct LoadOutcome {
-    std::optional<CurlLibrary> table;
-    std::string error;
-};
-
-LoadOutcome LoadOnce() {
-    LoadOutcome loaded;
-    CurlLibrary curl;
+bool Fill(CurlLibrary& curl, std::string& error) {
     decltype(&curl_global_init) globalInit = nullptr;
-    std::string& error = loaded.error;
     const SharedLibrary library = SharedLibrary::Open(kCurlSoname, error);
     const bool bound = library.open() && library.Bind("curl_global_init", globalInit, error) &&
                        library.Bind("curl_easy_init", curl.easy_init, error) &&
@@ -37,32 +26,23 @@ LoadOutcome LoadOnce() {
                        library.Bind("curl_multi_perform", curl.multi_perform, error) &&
                        library.Bind("curl_multi_poll", curl.multi_poll, error) &&
                        library.Bind("curl_multi_info_read", curl.multi_info_read, error);
-    if (!bound) return loaded;
+    if (!bound) return false;
     if (const CURLcode code = globalInit(CURL_GLOBAL_DEFAULT); code != CURLE_OK) {
         error = "libcurl did not start (code " + std::to_string(static_cast<int>(code)) + ")";
-        return loaded;
+        return false;
     }
-    loaded.table = curl;
-    return loaded;
+    return true;
 }
 
-const CurlLibrary* loadedTable = nullptr;  // set by the first successful Load
+OnceLoadedTable<CurlLibrary>& Table() {
+    static OnceLoadedTable<CurlLibrary> table;
+    return table;
+}
 
 }  // namespace
 
-const CurlLibrary* CurlLibrary::Load(std::string& error) {
-    static const LoadOutcome loaded = LoadOnce();
-    if (!loaded.table) {
-        error = loaded.error;
-        return nullptr;
-    }
-    loadedTable = &*loaded.table;
-    return loadedTable;
-}
+const CurlLibrary* CurlLibrary::Load(std::string& error) { return Table().Load(Fill, error); }
 
-const CurlLibrary& CurlLibrary::Loaded() {
-    assert(loadedTable && "libcurl is used before it was loaded");
-    return *loadedTable;
-}
+const CurlLibrary& CurlLibrary::Loaded() { return Table().Loaded(); }
 
 }  // namespace platform::net
