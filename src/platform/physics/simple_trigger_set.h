@@ -32,26 +32,44 @@ public:
     bool empty() const { return _entries.empty(); }
     size_t size() const { return _entries.size(); }
 
+    // False when no collider's bounds meet [low, high], found without looking at each: the box
+    // misses the bounds around them all (a ball between a stage's awake rows, most of its
+    // steps). True says only that one may.
+    bool MayMeet(const glm::vec3& low, const glm::vec3& high) const {
+        if (_unionStale) RefreshUnion();
+        return !Apart(_unionLow, _unionHigh, low, high);
+    }
+
     // Calls visit(ColliderRecord&) for every collider whose bounds meet [low, high] (touching
     // bounds count). The axes are compared z first: a stage's rows stand across its path, which
     // runs along z, so most rows are told apart by their first comparison.
     template <class Visit>
     void ForEachMeeting(const glm::vec3& low, const glm::vec3& high, Visit&& visit) const {
+        if (!MayMeet(low, high)) return;
         for (const Entry& e : _entries) {
-            if (e.low.z > high.z || e.high.z < low.z || e.low.x > high.x || e.high.x < low.x ||
-                e.low.y > high.y || e.high.y < low.y)
-                continue;
+            if (Apart(e.low, e.high, low, high)) continue;
             visit(*e.collider);
         }
     }
 
 private:
+    static bool Apart(const glm::vec3& aLow, const glm::vec3& aHigh, const glm::vec3& bLow,
+                      const glm::vec3& bHigh) {
+        return aLow.z > bHigh.z || aHigh.z < bLow.z || aLow.x > bHigh.x || aHigh.x < bLow.x ||
+               aLow.y > bHigh.y || aHigh.y < bLow.y;
+    }
+    // Works out the bounds of all the colliders' bounds again (after one went or shrank).
+    void RefreshUnion() const;
+
     struct Entry {
         glm::vec3 low;
         glm::vec3 high;
         ColliderRecord* collider;
     };
     std::vector<Entry> _entries;
+    // The bounds of every collider's bounds; worked out again when stale.
+    mutable glm::vec3 _unionLow{0.0f}, _unionHigh{0.0f};
+    mutable bool _unionStale = true;
 };
 
 }  // namespace platform::physics_detail

@@ -248,7 +248,8 @@ void PhysicsWorld::Impl::GatherTriggerOverlaps() {
                 OverlapCollector collector(tracker, reportStay);
                 world->contactPairTest(&object, other, collector);
             }
-            if (IsSphere(simpleShape) && !simpleTriggers.empty())
+            if (IsSphere(simpleShape) &&
+                simpleTriggers.MayMeet(ToGlm(proxy->m_aabbMin), ToGlm(proxy->m_aabbMax)))
                 TestSphereAgainstSimpleTriggers(*body, link, *simpleShape, proxy->m_aabbMin,
                                                 proxy->m_aabbMax);
         };
@@ -307,7 +308,7 @@ void PhysicsWorld::Impl::TestSphereAgainstSimpleTriggers(const BodyRecord& body,
     const float reach = sphere.radius + 2.0f * kOverlapTolerance;
     simpleTriggers.ForEachMeeting(ToGlm(low), ToGlm(high), [&](ColliderRecord& trigger) {
         const glm::vec3 apart =
-            sphere.centre - glm::clamp(sphere.centre, trigger.shapeLow, trigger.shapeHigh);
+            sphere.centre - glm::min(glm::max(sphere.centre, trigger.shapeLow), trigger.shapeHigh);
         if (glm::dot(apart, apart) > reach * reach) return;
         const BodyRecord& other = *trigger.body;
         if (&other == &body) return;
@@ -345,18 +346,21 @@ void PhysicsWorld::Impl::SweepSphereThroughSimpleTriggers(ColliderRecord& mover,
     btVector3 high = from;
     low.setMin(to);
     high.setMax(to);
+    const glm::vec3 sweptLow = ToGlm(low - reach);
+    const glm::vec3 sweptHigh = ToGlm(high + reach);
+    if (!simpleTriggers.MayMeet(sweptLow, sweptHigh)) return;
     const glm::vec3 start = ToGlm(from);
     const glm::vec3 end = ToGlm(to);
     // The way lies within half its length of its middle: a trigger whose shape's bounds are
     // farther than that and touching from the middle is never met on the way.
     const glm::vec3 middle = 0.5f * (start + end);
     const float span = 0.5f * glm::length(end - start) + radius + 2.0f * kOverlapTolerance;
-    simpleTriggers.ForEachMeeting(ToGlm(low - reach), ToGlm(high + reach), [&](ColliderRecord& target) {
-        const glm::vec3 apart = middle - glm::clamp(middle, target.shapeLow, target.shapeHigh);
+    simpleTriggers.ForEachMeeting(sweptLow, sweptHigh, [&](ColliderRecord& target) {
+        const glm::vec3 apart = middle - glm::min(glm::max(middle, target.shapeLow), target.shapeHigh);
         if (glm::dot(apart, apart) > span * span) return;
         // As SweepCollector: interacting pairs not found touching at the end of the step.
-        if (!LinksInteract(mover.link, target.link)) return;
         if (tracker.TouchesAtStepEnd(mover.id.value, target.id.value)) return;
+        if (!LinksInteract(mover.link, target.link)) return;
         const auto hit = physics_detail::SweptSphereHit(start, end, radius, target.worldShape);
         if (hit) tracker.ReportSwept(mover.id.value, target.id.value, ContactSample{hit->point, hit->normal});
     });
