@@ -12,6 +12,11 @@ platform::Event<std::type_index, int32_t>& TavloObjectHelper::OnRemoveObject() {
     return event;
 }
 
+uint64_t& TavloObjectHelper::ClearCount() {
+    static uint64_t clears = 0;
+    return clears;
+}
+
 std::unordered_map<std::type_index, TavloObjectHelper::IdMap>& TavloObjectHelper::Registry() {
     static std::unordered_map<std::type_index, IdMap> registry;
     return registry;

@@ -46,10 +46,10 @@ public:
     template <class T>
     static bool TryToGetObj(int32_t targetId, T*& target) {
         target = nullptr;
-        auto outer = Registry().find(typeid(T));
-        if (outer == Registry().end()) return false;
-        auto inner = outer->second.find(targetId);
-        if (inner == outer->second.end()) return false;
+        const IdMap* objects = ObjectsOf<T>();
+        if (!objects) return false;
+        auto inner = objects->find(targetId);
+        if (inner == objects->end()) return false;
         target = dynamic_cast<T*>(inner->second);
         return target != nullptr;
     }
@@ -75,9 +75,28 @@ public:
         return true;
     }
 
-    static void ClearAll() { Registry().clear(); }
+    static void ClearAll() {
+        Registry().clear();
+        ++ClearCount();
+    }
 
 private:
+    // The registry's map of the objects registered under T, or null before the first. Found
+    // once and remembered until the registry is cleared: the registry only ever adds maps, and
+    // its maps stay where they are as it grows (contact handlers look up what they touched
+    // without hashing the type's name each time).
+    template <class T>
+    static const IdMap* ObjectsOf() {
+        static const IdMap* remembered = nullptr;
+        static uint64_t rememberedAt = 0;
+        if (remembered && rememberedAt == ClearCount()) return remembered;
+        auto outer = Registry().find(typeid(T));
+        if (outer == Registry().end()) return nullptr;
+        remembered = &outer->second;
+        rememberedAt = ClearCount();
+        return remembered;
+    }
+    static uint64_t& ClearCount();
     static std::unordered_map<std::type_index, IdMap>& Registry();
 };
 

@@ -182,6 +182,21 @@ TEST_F(RegistryTest, ObjectRegisteredUnderTwoTypesIsFoundUnderEach) {
     EXPECT_TRUE(list.empty());
 }
 
+TEST_F(RegistryTest, ALookupAfterTheRegistryWasClearedFindsOnlyWhatCameSince) {
+    using TavloCore::TavloObjectHelper;
+    Registered before(4);
+    TavloObjectHelper::AddObj<Registered>(&before);
+    Registered* found = nullptr;
+    ASSERT_TRUE(TavloObjectHelper::TryToGetObj<Registered>(4, found));
+    TavloObjectHelper::ClearAll();
+    EXPECT_FALSE(TavloObjectHelper::TryToGetObj<Registered>(4, found));
+    Registered after(5);
+    TavloObjectHelper::AddObj<Registered>(&after);
+    EXPECT_FALSE(TavloObjectHelper::TryToGetObj<Registered>(4, found));
+    ASSERT_TRUE(TavloObjectHelper::TryToGetObj<Registered>(5, found));
+    EXPECT_EQ(found, &after);
+}
+
 TEST_F(RegistryTest, ListTrackerChangesOnlyOnSync) {
     using TavloCore::TavloObjectHelper;
     Registered a(1);
