@@ -115,8 +115,10 @@ platform::Routine Level::RunStart() {
 
     if (ILevelStoreForceOpen* store = _storeForceOpen.get()) store->CheckLevelNumber();
     OfferGenericRandom(true);
-    for (ILevelEnemy* enemy : gameObject().GetComponentsInChildren<ILevelEnemy>())
-        enemy->RegisterPlayerEvents();
+    if (ILevelEnemy::LiveCount() > 0) {
+        for (ILevelEnemy* enemy : gameObject().GetComponentsInChildren<ILevelEnemy>())
+            enemy->RegisterPlayerEvents();
+    }
     std::stable_sort(_npcTargets.begin(), _npcTargets.end(),
                      [](const INpcTarget* a, const INpcTarget* b) { return a->Percent() < b->Percent(); });
 }

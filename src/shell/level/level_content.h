@@ -4,6 +4,8 @@
 // (in the level root's Awake, which runs before the Awake of the objects under it, so the
 // answers must come from what the object's template set).
 
+#include <cstddef>
+
 #include "platform/scene/game_object.h"
 
 namespace Game {
@@ -24,7 +26,14 @@ public:
 // after the level starts it registers for the player's events.
 class ILevelEnemy {
 public:
-    virtual ~ILevelEnemy() = default;
+    ILevelEnemy();
+    virtual ~ILevelEnemy();
+    ILevelEnemy(const ILevelEnemy&) = delete;
+    ILevelEnemy& operator=(const ILevelEnemy&) = delete;
+    // How many enemies exist in the process: with none, a level has none to look for (a level
+    // of a hundred thousand pickups skips the walk over them).
+    static std::size_t LiveCount();
+
     virtual double TrackPercent() const = 0;
     virtual void IncreaseNumberLevel(int levels) = 0;
     virtual void RegisterPlayerEvents() = 0;
