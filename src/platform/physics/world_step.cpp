@@ -111,9 +111,11 @@ struct SweepCollector : btCollisionWorld::ConvexResultCallback {
         : _impl(impl), _mover(mover), _tracker(tracker) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        const ObjectLink* other =
-            PhysicsWorld::Impl::LinkOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        const ObjectLink* other = PhysicsWorld::Impl::LinkOf(object);
         if (!other) return false;
+        // A trigger kept out of the library meets spheres only, on its way as where it stands.
+        if (_mover.outOfLibrary && !IsSphere(SimpleShapeOf(*object))) return false;
         if (!_mover.desc.isTrigger && !PhysicsWorld::Impl::IsTriggerLink(*other)) return false;
         if (!_impl.LinksInteract(_mover.link, *other)) return false;
         // A pair found touching at the end of the step needs no cast (a ball rolling on the road).

@@ -301,5 +301,25 @@ TEST(SphereOnlyTrigger, OtherShapesNeverMeetItAndRaycastsDoNotSeeIt) {
     EXPECT_TRUE(world.Raycast(above, glm::vec3(0, -1, 0), 10.0f, kAllLayers, TriggerQuery::Collide));
 }
 
+TEST(SphereOnlyTrigger, OtherShapesNeverMeetItWhenItIsMovedThroughThem) {
+    // A piece moved (not placed) across a box and a capsule within one step passes them by;
+    // the sphere beside them on its way is met, by the sweep.
+    for (ColliderDesc desc : {Box(glm::vec3(1), true), Sphere(0.5f, true)}) {
+        PhysicsWorld world;
+        desc.metBySpheresOnly = true;
+        const BodyId piece = Body(world, BodyType::Static, glm::vec3(0, 0, -5), desc);
+        ColliderDesc capsule;
+        capsule.shape = CapsuleShape{0.3f, 1.5f};
+        Body(world, BodyType::Kinematic, glm::vec3(0, 0, -1), Box(glm::vec3(0.5f)));
+        Body(world, BodyType::Kinematic, glm::vec3(0, 0, 1), capsule);
+        Body(world, BodyType::Kinematic, glm::vec3(0, 0, 3), Sphere(0.25f));
+        EventLog log;
+        log.StepAndCollect(world);
+        world.MoveTo(piece, glm::vec3(0, 0, 5), kUpright);
+        log.StepAndCollect(world, 2);
+        EXPECT_EQ(log.Transitions(), "Enter@2 Exit@2");
+    }
+}
+
 }  // namespace
 }  // namespace physics_test
