@@ -473,6 +473,8 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& ref = *component;
     ref._gameObject = this;
     ref._transform = &_transform;
+    // Room for two at the first (the allocator's smallest block holds two pointers as well as one).
+    if (_components.capacity() == 0) _components.reserve(2);
     _components.push_back(std::move(component));
     ForgetComponentLookups();
     _scene->OnComponentAttached(*this, ref);

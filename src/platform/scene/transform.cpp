@@ -37,7 +37,13 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     DetachFromParent();
     _parent = parent;
-    if (_parent) _parent->_children.push_back(this);
+    if (_parent) {
+        // Room for two at the first child: the allocator's smallest block holds two pointers
+        // as well as one, and most parents of a level's objects get a second child.
+        std::vector<Transform*>& siblings = _parent->_children;
+        if (siblings.capacity() == 0) siblings.reserve(2);
+        siblings.push_back(this);
+    }
     NoteHierarchyChanged();
     _owner->RefreshActiveInHierarchy();
     MarkWorldStale();
