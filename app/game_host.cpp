@@ -298,7 +298,7 @@ std::optional<int> GameRun::State::Start(const Options& given) {
             }
         }
     }
-    Game::Content::RegisterGameContent();  // done already when a window opened
+    Game::Content::RegisterGameContent();  // done already when a window was asked for, opened or not
     if (options.mode == "race") {
         Game::Content::EnterRaceAtStart(runtime.scene(), Game::Content::kGameSceneName);
         runtime.sceneLoader().LoadSceneNow(Game::Content::kRaceSceneName);
