@@ -17,12 +17,6 @@ AudioOutput::OpenResult AudioOutput::TryOpen() {
         result.error = "the audio output is already open";
         return result;
     }
-    std::string libraryError;
-    const MixerLibrary* mixer = MixerLibrary::Load(libraryError);
-    if (!mixer) {
-        result.error = "no sound mixer: " + libraryError;
-        return result;
-    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         result.error = std::string("no audio device: ") + SDL_GetError();
         return result;
@@ -32,6 +26,15 @@ AudioOutput::OpenResult AudioOutput::TryOpen() {
     if (driverName == "dummy") {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         result.error = "the dummy audio driver makes no sound";
+        return result;
+    }
+    // The mixer (and the codec libraries it pulls in) is loaded only once a driver that makes
+    // sound has started.
+    std::string libraryError;
+    const MixerLibrary* mixer = MixerLibrary::Load(libraryError);
+    if (!mixer) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        result.error = "no sound mixer: " + libraryError;
         return result;
     }
     if (mixer->OpenAudio(kSampleRate, AUDIO_S16SYS, 2, 1024) != 0) {

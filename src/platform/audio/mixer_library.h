@@ -1,7 +1,8 @@
 #pragma once
 // MixerLibrary: the SDL2_mixer functions the audio layer calls, reached through one table.
-// On the desktop the library is loaded when the audio output first opens (a screenshot, a
-// headless run or a run without a sound device never loads it, nor the codec libraries it
+// On the desktop the library is loaded when the audio output first opens, once SDL's audio
+// has started with a driver that makes sound (a screenshot, a headless run, a run whose audio
+// cannot start or that has only the dummy driver never loads it, nor the codec libraries it
 // pulls in); in the browser the table holds the statically linked functions.
 //
 // Main thread only, like the rest of the audio layer.
