@@ -2,8 +2,9 @@
 // BonusEffects: the particle effects of one bonus stage, reused. Stage objects name the
 // effect templates they play (their effect lists); the stage keeps at most kPerTemplate
 // instances of each under its own object, creates them when first needed and reuses the
-// one that finished (or, when all play, the one started longest ago). An instance hides
-// itself when it has finished (EffectAutoHide), so that idle effects cost nothing per frame.
+// one that finished (or, when all play, the one started longest ago). An instance's emitter
+// hides its object when it has finished (SetHideWhenFinished), so that idle effects cost
+// nothing per frame.
 
 #include <map>
 #include <optional>

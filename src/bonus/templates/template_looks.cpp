@@ -1,6 +1,6 @@
 #include "bonus/templates/template_looks.h"
 
-#include "bonus/stage/effect_auto_hide.h"
+#include "platform/render/particle_emitter.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_shapes.h"
 #include "platform/scene/templates.h"
@@ -67,8 +67,7 @@ void RegisterBurst(const std::string& name, const glm::vec4& color, int count, f
             platform::GameObject& root = scene.CreateGameObject(name, parent);
             platform::GameObject& object = scene.CreateGameObject("Emitter", &root.transform());
             object.transform().SetLocalPosition(glm::vec3(0.0f, lift, 0.0f));
-            auto& emitter = object.AddComponent<platform::ParticleEmitter>(settings);
-            object.AddComponent<EffectAutoHide>().emitter = &emitter;
+            object.AddComponent<platform::ParticleEmitter>(settings).SetHideWhenFinished(true);
             return root;
         });
 }

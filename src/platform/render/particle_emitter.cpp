@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <bit>
 #include <limits>
 
 #include <glm/gtc/constants.hpp>
@@ -40,6 +41,10 @@ glm::vec3 RandomDirectionInCone(uint32_t& state, const glm::vec3& axis, const gl
     const float sinTheta = std::sqrt(std::max(0.0f, 1.0f - cosTheta * cosTheta));
     const float phi = RandomRange(state, 0.0f, 2.0f * glm::pi<float>());
     return glm::normalize(axis * cosTheta + (across * std::cos(phi) + acrossToo * std::sin(phi)) * sinTheta);
+}
+
+bool SameBits(float a, float b) {
+    return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
 }
 
 bool DrawsInSphere(float radius) {
@@ -103,6 +108,7 @@ void ParticleEmitter::OnDisable() {
 
 void ParticleEmitter::Update() {
     Simulate(_settings.useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
+    if (_hideWhenFinished && !isPlaying()) gameObject().SetActive(false);
 }
 
 void ParticleEmitter::Play() {
@@ -155,8 +161,7 @@ void ParticleEmitter::Simulate(float seconds) {
     if (_aliveCount > 0) {
         const float scale = ScaleFactor();
         const glm::vec3 gravity = _settings.gravity * scale;
-        _steps.push_back(MotionStep{gravity * seconds, std::max(0.0f, 1.0f - _settings.drag * seconds), seconds});
-        ++_stepCount;
+        RecordStep(MotionStep{gravity * seconds, std::max(0.0f, 1.0f - _settings.drag * seconds), seconds});
     }
     bool anyDue = false;
     for (AgeBatch& batch : _batches) {
@@ -190,6 +195,21 @@ void ParticleEmitter::Simulate(float seconds) {
             }
         }
     }
+}
+
+void ParticleEmitter::RecordStep(const MotionStep& step) {
+    ++_stepCount;
+    if (!_steps.empty()) {
+        MotionStep& last = _steps.back();
+        // Compared as bits: a run replays one step's numbers, and -0 adds unlike +0.
+        if (SameBits(last.pull.x, step.pull.x) && SameBits(last.pull.y, step.pull.y) &&
+            SameBits(last.pull.z, step.pull.z) && SameBits(last.keep, step.keep) &&
+            SameBits(last.seconds, step.seconds)) {
+            ++last.count;
+            return;
+        }
+    }
+    _steps.push_back(step);
 }
 
 ParticleEmitter::SpawnFrame ParticleEmitter::MakeSpawnFrame() const {
@@ -287,24 +307,32 @@ void ParticleEmitter::Materialize(size_t k) const {
 }
 
 void ParticleEmitter::ForgetReplayedSteps() const {
-    int64_t oldest = _firstStep + static_cast<int64_t>(_steps.size());
+    int64_t oldest = _stepCount;
     for (int i = 0; i < _aliveCount; ++i) oldest = std::min(oldest, _movedTo[static_cast<size_t>(i)]);
     if (oldest <= _firstStep) return;
-    _steps.erase(_steps.begin(), _steps.begin() + (oldest - _firstStep));
+    // Runs every live particle is past go; the run it is inside loses the steps before it.
+    size_t passed = 0;
+    int64_t start = _firstStep;
+    while (passed < _steps.size() && start + _steps[passed].count <= oldest) start += _steps[passed++].count;
+    _steps.erase(_steps.begin(), _steps.begin() + static_cast<std::ptrdiff_t>(passed));
+    if (!_steps.empty()) _steps.front().count -= oldest - start;
     _firstStep = oldest;
 }
 
 std::span<const Particle> ParticleEmitter::particles() const {
     if (_lookStale) {
-        const int64_t now = _firstStep + static_cast<int64_t>(_steps.size());
         for (int i = 0; i < _aliveCount; ++i) {
             if (_unseen[static_cast<size_t>(i)]) Materialize(static_cast<size_t>(i));
             Particle& p = _pool[static_cast<size_t>(i)];
             int64_t& moved = _movedTo[static_cast<size_t>(i)];
-            for (; moved < now; ++moved) {
-                const MotionStep& step = _steps[static_cast<size_t>(moved - _firstStep)];
-                p.velocity = (p.velocity + step.pull) * step.keep;
-                p.position += p.velocity * step.seconds;
+            int64_t runStart = _firstStep;
+            for (const MotionStep& step : _steps) {
+                const int64_t runEnd = runStart + step.count;
+                for (; moved < runEnd; ++moved) {
+                    p.velocity = (p.velocity + step.pull) * step.keep;
+                    p.position += p.velocity * step.seconds;
+                }
+                runStart = runEnd;
             }
             p.age = _batches[static_cast<size_t>(_batchOf[static_cast<size_t>(i)])].age;
             const float t = p.age / p.lifetime;

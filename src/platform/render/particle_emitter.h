@@ -25,6 +25,9 @@
 // its lifetime. Sizes, speeds, radii and gravity scale with the object's lossy scale
 // (largest axis). World-space particles stay where they were emitted; local-space ones
 // move with the emitter.
+// An emitter told to hide when finished (SetHideWhenFinished) switches its object off at the
+// end of its frame's Update once it no longer plays, so a played effect stops ticking until
+// it is shown and played again.
 // Looks: `glow` 0 blends particles over the scene, 1 adds their light (sparks that brighten
 // what is behind them). A `flashSize` above 0 adds a soft bright glow at the emitter at the
 // start of every burst (Play, and each looping cycle), growing from 40 % to flashSize (world
@@ -99,6 +102,7 @@ public:
     // Replaces the settings; the pool is rebuilt and live particles are cleared.
     void SetSettings(const ParticleEmitterSettings& settings);
     void SetSeed(uint32_t seed) { _random = seed ? seed : 1u; }
+    void SetHideWhenFinished(bool hide) { _hideWhenFinished = hide; }
 
     void Play();
     void Stop(bool clearParticles = false);
@@ -149,18 +153,24 @@ private:
     // Forgets the recorded steps every live particle has already been moved through.
     void ForgetReplayedSteps() const;
 
-    // One recorded step: velocity change from gravity, the velocity kept after drag, seconds.
+    // A run of `count` equal recorded steps (a fixed frame repeats the same step): velocity
+    // change from gravity, the velocity kept after drag, seconds.
     struct MotionStep {
         glm::vec3 pull{0.0f};
         float keep = 1.0f;
         float seconds = 0.0f;
+        int64_t count = 1;
     };
+    // Records one step, joining the last run when it is the same step to the bit.
+    void RecordStep(const MotionStep& step);
 
     ParticleEmitterSettings _settings;
     mutable std::vector<Particle> _pool;
     mutable bool _lookStale = false;  // positions, colours and sizes lag the ages
-    // Steps recorded since the oldest pending one: _steps[k] is step number _firstStep + k;
-    // _movedTo[i] is the number of the first step particle i has not been moved through.
+    // Steps recorded since the oldest pending one, as runs of equal steps: the first run
+    // starts at step number _firstStep, each next one where the one before ends, the last
+    // ends at _stepCount. _movedTo[i] is the number of the first step particle i has not been
+    // moved through.
     mutable std::vector<MotionStep> _steps;
     mutable int64_t _firstStep = 0;
     int64_t _stepCount = 0;
@@ -180,6 +190,7 @@ private:
     int _aliveCount = 0;
     int64_t _dropped = 0;
     bool _emitting = false;
+    bool _hideWhenFinished = false;
     float _cycleTime = 0.0f;
     float _emitAccumulator = 0.0f;
     float _sinceBurst = kNoBurstYet;  // seconds since the last burst started

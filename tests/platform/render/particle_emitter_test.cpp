@@ -145,42 +145,55 @@ TEST_F(ParticleEmitterTest, ScaleGrowsSizeAndSpeed) {
 
 // Motion is replayed when someone looks: an emitter looked at after every step and one looked at
 // only at the end (after hundreds of steps, with deaths, new particles and a change of scale on
-// the way) hold the same particles, bit for bit.
+// the way) hold the same particles, bit for bit. Equal steps are kept as runs: frames of one
+// length, and lengths that change every few frames (runs cut short, trimmed inside a run).
 TEST_F(ParticleEmitterTest, LookingLateSeesTheSameParticlesAsLookingEveryStep) {
-    ParticleEmitterSettings s;
-    s.maxParticles = 64;
-    s.ratePerSecond = 40.0f;
-    s.burstCount = 10;
-    s.duration = 1.0f;
-    s.lifetimeMin = 0.2f;
-    s.lifetimeMax = 9.0f;  // some outlive the history the emitter keeps before trimming
-    s.drag = 0.7f;
-    s.spreadAngle = 120.0f;
-    s.playOnEnable = false;
-    ParticleEmitter& watched = AddEmitter(s, {1.0f, 2.0f, 3.0f});
-    ParticleEmitter& unwatched = AddEmitter(s, {1.0f, 2.0f, 3.0f});
-    watched.SetSeed(11);
-    unwatched.SetSeed(11);
-    watched.Play();
-    unwatched.Play();
-    for (int step = 0; step < 600; ++step) {
-        if (step == 300) {
-            watched.transform().SetLocalScale(glm::vec3(2.0f));
-            unwatched.transform().SetLocalScale(glm::vec3(2.0f));
+    struct Pattern {
+        const char* name;
+        float (*seconds)(int step);
+    };
+    const Pattern patterns[] = {
+        {"mixed", [](int step) { return step % 3 == 0 ? 1.0f / 60.0f : 1.0f / 45.0f; }},
+        {"fixed", [](int) { return 1.0f / 60.0f; }},
+        {"long runs", [](int step) { return (step / 70) % 2 == 0 ? 1.0f / 60.0f : 1.0f / 30.0f; }},
+    };
+    for (const Pattern& pattern : patterns) {
+        SCOPED_TRACE(pattern.name);
+        ParticleEmitterSettings s;
+        s.maxParticles = 64;
+        s.ratePerSecond = 40.0f;
+        s.burstCount = 10;
+        s.duration = 1.0f;
+        s.lifetimeMin = 0.2f;
+        s.lifetimeMax = 9.0f;  // some outlive the history the emitter keeps before trimming
+        s.drag = 0.7f;
+        s.spreadAngle = 120.0f;
+        s.playOnEnable = false;
+        ParticleEmitter& watched = AddEmitter(s, {1.0f, 2.0f, 3.0f});
+        ParticleEmitter& unwatched = AddEmitter(s, {1.0f, 2.0f, 3.0f});
+        watched.SetSeed(11);
+        unwatched.SetSeed(11);
+        watched.Play();
+        unwatched.Play();
+        for (int step = 0; step < 600; ++step) {
+            if (step == 300) {
+                watched.transform().SetLocalScale(glm::vec3(2.0f));
+                unwatched.transform().SetLocalScale(glm::vec3(2.0f));
+            }
+            const float seconds = pattern.seconds(step);
+            watched.Simulate(seconds);
+            unwatched.Simulate(seconds);
+            ASSERT_FALSE(watched.particles().empty());
         }
-        const float seconds = step % 3 == 0 ? 1.0f / 60.0f : 1.0f / 45.0f;
-        watched.Simulate(seconds);
-        unwatched.Simulate(seconds);
-        ASSERT_FALSE(watched.particles().empty());
-    }
-    const auto seen = watched.particles();
-    const auto late = unwatched.particles();
-    ASSERT_EQ(seen.size(), late.size());
-    for (size_t i = 0; i < seen.size(); ++i) {
-        EXPECT_EQ(seen[i].position, late[i].position) << i;
-        EXPECT_EQ(seen[i].velocity, late[i].velocity) << i;
-        EXPECT_EQ(seen[i].age, late[i].age) << i;
-        EXPECT_EQ(seen[i].color, late[i].color) << i;
+        const auto seen = watched.particles();
+        const auto late = unwatched.particles();
+        ASSERT_EQ(seen.size(), late.size());
+        for (size_t i = 0; i < seen.size(); ++i) {
+            EXPECT_EQ(seen[i].position, late[i].position) << i;
+            EXPECT_EQ(seen[i].velocity, late[i].velocity) << i;
+            EXPECT_EQ(seen[i].age, late[i].age) << i;
+            EXPECT_EQ(seen[i].color, late[i].color) << i;
+        }
     }
 }
 
