@@ -64,6 +64,14 @@ void AnalyticsLog::Record(const std::string& name, nlohmann::ordered_json fields
             log::Warning("cannot write analytics events to " + _file.string());
         }
     }
+    if (_lines.size() >= kKeptLineBound) {
+        if (!_reportedDrop) {
+            _reportedDrop = true;
+            log::Warning("analytics events beyond " + std::to_string(kKeptLineBound) +
+                         " kept in memory are dropped");
+        }
+        return;
+    }
     _lines.push_back(std::move(text));
 }
 

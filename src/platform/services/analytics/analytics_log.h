@@ -22,11 +22,14 @@ public:
     explicit AnalyticsLog(std::filesystem::path file) : _file(std::move(file)) {}
 
     // Appends one event: {"event": name, "frame": n, ...fields}. A write failure is
-    // reported once on stderr and the event is kept in memory.
+    // reported once on stderr and the event is kept in memory, up to kKeptLineBound events;
+    // later ones are dropped (reported once), so a run on a full disk does not grow.
     void Record(const std::string& name, nlohmann::ordered_json fields = nlohmann::ordered_json::object());
     // The events kept in memory, oldest first: every event of a log without a file; with a
     // file, only those that could not be written.
     const std::vector<std::string>& recordedLines() const { return _lines; }
+
+    static constexpr std::size_t kKeptLineBound = 10000;
 
     void LevelStarted(int level, const EventParameters& parameters) override;
     void LevelCompleted(int level, const EventParameters& parameters) override;
@@ -40,6 +43,7 @@ private:
     std::filesystem::path _file;
     std::vector<std::string> _lines;
     bool _reportedFailure = false;
+    bool _reportedDrop = false;
 };
 
 }  // namespace platform

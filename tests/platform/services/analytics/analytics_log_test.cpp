@@ -62,5 +62,19 @@ TEST_F(AnalyticsLogTest, WrittenEventsGoToTheFileOnlyAndUnwrittenOnesAreKept) {
     EXPECT_EQ(inMemory.recordedLines().size(), 1u);
 }
 
+// A run that can never write its file (a full disk) keeps the first events and no more.
+TEST_F(AnalyticsLogTest, UnwrittenEventsAreKeptUpToTheirBound) {
+    const fs::path blocked = _folder / "blocked";
+    fs::create_directories(blocked);
+    AnalyticsLog unwritable(blocked);
+    for (std::size_t i = 0; i < AnalyticsLog::kKeptLineBound + 50; ++i) {
+        unwritable.Record("tick", {{"n", i}});
+    }
+    ASSERT_EQ(unwritable.recordedLines().size(), AnalyticsLog::kKeptLineBound);
+    EXPECT_EQ(unwritable.recordedLines().front(), R"({"event":"tick","frame":0,"n":0})");
+    EXPECT_EQ(unwritable.recordedLines().back(),
+              R"({"event":"tick","frame":0,"n":)" + std::to_string(AnalyticsLog::kKeptLineBound - 1) + "}");
+}
+
 }  // namespace
 }  // namespace platform
