@@ -9,6 +9,11 @@
 #include "cosmetics/manager/cosmetic_manager.h"
 #include "cosmetics/objects/cosmetic_object.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/scene/templates.h"
+#include "presentation/particles/particle_manager.h"
+#include "race/racers/npc_player_holder.h"
+#include "cosmetics/controllers/cosmetic_controller.h"
+#include "race/racers/npc_player_manager.h"
 #include "player/player_manager.h"
 #include "shell/game/game_test_fixture.h"
 #include "track/collectables/collectable_controller.h"
@@ -129,6 +134,22 @@ TEST_F(BallCosmeticsTest, PickupsWearTheCostumesCollectableLook) {
             for (int row = 0; row < 4; ++row) EXPECT_NEAR(drawnAt[column][row], expected[column][row], 1e-5f);
     }
     EXPECT_GT(dressed, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A racer's ball, as the race's holders make it, wears a costume and spawns its particle
+// effects like the player's.
+TEST_F(BallCosmeticsTest, ARacersBallWearsACostumeAndSpawnsItsEffects) {
+    Start();
+    platform::GameObject* racer = platform::Templates::Instantiate(Game::kRacerBallTemplateName);
+    ASSERT_NE(racer, nullptr);
+    EXPECT_NE(racer->GetComponentInChildren<Game::RacerNpcCostumeController>(true), nullptr);
+    auto* manager = racer->GetComponentInChildren<Game::NpcPlayerManager>(true);
+    ASSERT_NE(manager, nullptr);
+    EXPECT_NE(manager->gameObject().GetComponent<Game::ParticleManager>(), nullptr);
 }
 
 }  // namespace

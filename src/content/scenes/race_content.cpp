@@ -60,22 +60,17 @@ void RegisterRaceContent() {
     static bool registered = false;
     if (registered) return;
     registered = true;
-    // Racers spawn their particle effects like the player's ball.
+    // Racers spawn their particle effects like the player's ball and wear a random costume of
+    // the catalogue nobody else in the race wears.
     platform::Templates::Register(kRacerBallTemplateName, [](platform::Scene& scene, platform::Transform* parent)
                                                               -> platform::GameObject& {
         platform::GameObject& root = BuildRacerBall(scene, parent);
+        AddCosmeticsToRacerBall(root);
         if (auto* racer = root.GetComponentInChildren<NpcPlayerManager>(true)) {
             racer->gameObject().AddComponent<ParticleManager>();
         }
         return root;
     });
-    // Racers wear a random costume of the catalogue nobody else in the race wears.
-    platform::Templates::Register(kRacerBallTemplateName,
-                                  [](platform::Scene& scene, platform::Transform* parent) -> platform::GameObject& {
-                                      platform::GameObject& root = BuildRacerBall(scene, parent);
-                                      AddCosmeticsToRacerBall(root);
-                                      return root;
-                                  });
     RegisterRaceKinds();
     platform::SceneLoader::Register(kGameModeLoadingSceneName, BuildLoadingScene);
 }
