@@ -152,6 +152,20 @@ void ParticleEmitter::Emit(int count) {
     }
 }
 
+inline void ParticleEmitter::RecordStep(const glm::vec3& pull, float keep, float seconds) {
+    ++_stepCount;
+    // Compared as bits: a run replays one step's numbers, and -0 adds unlike +0.
+    if (!_steps.empty()) {
+        MotionStep& last = _steps.back();
+        if (SameBits(last.pull.x, pull.x) && SameBits(last.pull.y, pull.y) && SameBits(last.pull.z, pull.z) &&
+            SameBits(last.keep, keep) && SameBits(last.seconds, seconds)) {
+            ++last.count;
+            return;
+        }
+    }
+    _steps.push_back(MotionStep{pull, keep, seconds, 1});
+}
+
 void ParticleEmitter::Simulate(float seconds) {
     if (!(seconds > 0.0f)) return;
     if (_sinceBurst < kNoBurstYet) _sinceBurst += seconds;
@@ -161,7 +175,7 @@ void ParticleEmitter::Simulate(float seconds) {
     if (_aliveCount > 0) {
         const float scale = ScaleFactor();
         const glm::vec3 gravity = _settings.gravity * scale;
-        RecordStep(MotionStep{gravity * seconds, std::max(0.0f, 1.0f - _settings.drag * seconds), seconds});
+        RecordStep(gravity * seconds, std::max(0.0f, 1.0f - _settings.drag * seconds), seconds);
     }
     bool anyDue = false;
     for (AgeBatch& batch : _batches) {
@@ -195,21 +209,6 @@ void ParticleEmitter::Simulate(float seconds) {
             }
         }
     }
-}
-
-void ParticleEmitter::RecordStep(const MotionStep& step) {
-    ++_stepCount;
-    if (!_steps.empty()) {
-        MotionStep& last = _steps.back();
-        // Compared as bits: a run replays one step's numbers, and -0 adds unlike +0.
-        if (SameBits(last.pull.x, step.pull.x) && SameBits(last.pull.y, step.pull.y) &&
-            SameBits(last.pull.z, step.pull.z) && SameBits(last.keep, step.keep) &&
-            SameBits(last.seconds, step.seconds)) {
-            ++last.count;
-            return;
-        }
-    }
-    _steps.push_back(step);
 }
 
 ParticleEmitter::SpawnFrame ParticleEmitter::MakeSpawnFrame() const {
@@ -357,11 +356,8 @@ bool ParticleEmitter::CurrentFlash(ParticleFlash& flash) const {
     return true;
 }
 
-float ParticleEmitter::ScaleFactor() const {
-    const Transform& t = transform();
-    const uint64_t version = t.worldVersion();
-    if (version == _scaleVersion) return _scale;
-    const glm::vec3 s = glm::abs(t.lossyScale());
+float ParticleEmitter::RememberScale(uint64_t version) const {
+    const glm::vec3 s = glm::abs(transform().lossyScale());
     _scale = std::max({s.x, s.y, s.z});
     _scaleVersion = version;
     return _scale;

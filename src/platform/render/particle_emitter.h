@@ -42,6 +42,7 @@
 
 #include "platform/render/render_registry.h"
 #include "platform/scene/component.h"
+#include "platform/scene/transform.h"
 
 namespace platform {
 
@@ -130,7 +131,11 @@ public:
 private:
     // The largest of the emitter's world scale components, remembered until its transform
     // changes.
-    float ScaleFactor() const;
+    float ScaleFactor() const {
+        const uint64_t version = transform().worldVersion();
+        return version == _scaleVersion ? _scale : RememberScale(version);
+    }
+    float RememberScale(uint64_t version) const;
     // What every particle of one Emit call shares: the emitter's scale and place, and the
     // emission cone (its axis, two directions across it and the cosine of its half angle).
     struct SpawnFrame {
@@ -162,7 +167,7 @@ private:
         int64_t count = 1;
     };
     // Records one step, joining the last run when it is the same step to the bit.
-    void RecordStep(const MotionStep& step);
+    void RecordStep(const glm::vec3& pull, float keep, float seconds);
 
     ParticleEmitterSettings _settings;
     mutable std::vector<Particle> _pool;
