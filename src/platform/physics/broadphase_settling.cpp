@@ -43,14 +43,20 @@ std::vector<std::size_t> ScatteredOrder(std::size_t count) {
 
 // Inserts `proxies` into `tree`, scattered when the batch is large.
 void Insert(btDbvt& tree, const std::vector<btDbvtProxy*>& proxies) {
-    const auto insert = [&tree](btDbvtProxy* proxy) {
-        proxy->leaf = tree.insert(btDbvtVolume::FromMM(proxy->m_aabbMin, proxy->m_aabbMax), proxy);
-    };
     if (proxies.size() < OrderedBroadphase::kScatteredBatch) {
-        for (btDbvtProxy* proxy : proxies) insert(proxy);
-    } else {
-        for (std::size_t index : ScatteredOrder(proxies.size())) insert(proxies[index]);
+        for (btDbvtProxy* proxy : proxies)
+            proxy->leaf = tree.insert(btDbvtVolume::FromMM(proxy->m_aabbMin, proxy->m_aabbMax), proxy);
+        return;
     }
+    // The proxies lie in memory about in the order of the list: their bounds are read, and
+    // their leaves written, in that order, not in the scattered one (where each proxy would
+    // wait for memory). The tree takes the same insertions in the same order.
+    std::vector<btDbvtVolume> volumes;
+    volumes.reserve(proxies.size());
+    for (const btDbvtProxy* proxy : proxies) volumes.push_back(btDbvtVolume::FromMM(proxy->m_aabbMin, proxy->m_aabbMax));
+    std::vector<btDbvtNode*> leaves(proxies.size());
+    for (std::size_t index : ScatteredOrder(proxies.size())) leaves[index] = tree.insert(volumes[index], proxies[index]);
+    for (std::size_t index = 0; index < proxies.size(); ++index) proxies[index]->leaf = leaves[index];
 }
 
 // Records the pairs of a new object with the objects whose bounds it overlaps, as the
@@ -100,6 +106,13 @@ void OrderedBroadphase::FlushPending() {
         m_sets[0].collideTV(m_sets[0].m_root, bounds, collector);
         m_sets[1].collideTV(m_sets[1].m_root, bounds, collector);
     }
+}
+
+bool OrderedBroadphase::TestMeets(const btBroadphaseProxy& proxy, const btVector3& aabbMin, const btVector3& aabbMax) {
+    const auto& placed = static_cast<const btDbvtProxy&>(proxy);
+    const btDbvtVolume bounds = btDbvtVolume::FromMM(aabbMin, aabbMax);
+    if (placed.leaf) return Intersect(placed.leaf->volume, bounds);
+    return Intersect(btDbvtVolume::FromMM(placed.m_aabbMin, placed.m_aabbMax), bounds);
 }
 
 void OrderedBroadphase::destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) {

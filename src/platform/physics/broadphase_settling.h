@@ -49,6 +49,11 @@ public:
     void getBroadphaseAabb(btVector3& aabbMin, btVector3& aabbMax) const override;
     void resetPool(btDispatcher* dispatcher) override;
 
+    // Whether aabbTest over these bounds would report `proxy`: the test reports each object
+    // whose place in its tree meets the bounds (a parent's place holds its children's, so
+    // the walk reaches every such place); a queued object enters the tree with its bounds.
+    static bool TestMeets(const btBroadphaseProxy& proxy, const btVector3& aabbMin, const btVector3& aabbMax);
+
     // Call before each step (see above).
     void SettleRestingObjects();
 

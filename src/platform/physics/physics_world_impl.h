@@ -209,6 +209,14 @@ public:
                                          const physics_detail::SimpleShape& sphere, const btVector3& low,
                                          const btVector3& high);
     void TestSimpleTrigger(const BodyRecord& body, ColliderRecord& trigger);
+    // Two static bodies never interact, so the neighbour tests of a static body report only
+    // pairs with the library objects of non-static bodies. ListNonStaticProxies (at the start
+    // of the trigger tests, once every bound of the step is in place) lists those objects;
+    // NonStaticMayMeet is false when none of them is among the objects a broadphase test over
+    // the bounds would report (then a static body's test there reports nothing). With more
+    // than kMaxListedNonStatic of them every test runs.
+    void ListNonStaticProxies();
+    bool NonStaticMayMeet(const btVector3& low, const btVector3& high) const;
     void SweepSphereThroughSimpleTriggers(ColliderRecord& mover, float radius, const btVector3& from,
                                           const btVector3& to);
     void GatherSweeps();
@@ -259,6 +267,9 @@ public:
     static constexpr size_t kMaxSpareBoxShapes = 64;
     physics_detail::SpareBoxShapes spareBoxShapes;
     std::vector<btCollisionObject*> neighbours;
+    static constexpr size_t kMaxListedNonStatic = 64;
+    std::vector<const btBroadphaseProxy*> nonStaticProxies;
+    bool nonStaticListed = false;  // nonStaticProxies holds every one of them
     physics_detail::SimpleTriggerSet simpleTriggers;
     std::array<int, kPhysicsLayerCount> triggersOnLayer{};
     LayerMask triggerLayers = 0;  // layers with at least one trigger object

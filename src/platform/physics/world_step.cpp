@@ -227,13 +227,41 @@ void PhysicsWorld::Impl::FinishMotion() {
     }
 }
 
+void PhysicsWorld::Impl::ListNonStaticProxies() {
+    nonStaticProxies.clear();
+    nonStaticListed = false;
+    const auto list = [this](const btCollisionObject& object) {
+        if (const btBroadphaseProxy* proxy = object.getBroadphaseHandle()) nonStaticProxies.push_back(proxy);
+    };
+    for (const BodyRecord* body : nonStatic) {
+        if (body->rigid) list(*body->rigid);
+        for (const ColliderRecord* c : body->colliders) {
+            if (c->object) list(*c->object);
+        }
+        if (nonStaticProxies.size() > kMaxListedNonStatic) return;
+    }
+    nonStaticListed = true;
+}
+
+bool PhysicsWorld::Impl::NonStaticMayMeet(const btVector3& low, const btVector3& high) const {
+    if (!nonStaticListed) return true;
+    for (const btBroadphaseProxy* proxy : nonStaticProxies) {
+        if (physics_detail::OrderedBroadphase::TestMeets(*proxy, low, high)) return true;
+    }
+    return false;
+}
+
 void PhysicsWorld::Impl::GatherTriggerOverlaps() {
+    ListNonStaticProxies();
     // Only pairs with a side that moved or changed can have started or stopped touching.
     for (BodyRecord* body : movedBodies) {
+        const bool isStatic = body->desc.type == BodyType::Static;
         auto testAgainstNeighbours = [&](btCollisionObject& object) {
             const ObjectLink& link = *LinkOf(&object);
             const btBroadphaseProxy* proxy = object.getBroadphaseHandle();
             if (!proxy) return;
+            // A level's new pickups on their first step, far from anything that moves.
+            if (isStatic && !NonStaticMayMeet(proxy->m_aabbMin, proxy->m_aabbMax)) return;
             const auto simpleShape = SimpleShapeOf(object);
             neighbours.clear();
             NeighbourCollector collect(neighbours);
@@ -326,6 +354,8 @@ void PhysicsWorld::Impl::TestSphereAgainstSimpleTriggers(const BodyRecord& body,
 
 void PhysicsWorld::Impl::TestSimpleTrigger(const BodyRecord& body, ColliderRecord& trigger) {
     const auto [low, high] = simpleTriggers.BoundsOf(trigger);
+    // The body is static (see KeptOutOfLibrary).
+    if (!NonStaticMayMeet(ToBt(low), ToBt(high))) return;
     neighbours.clear();
     NeighbourCollector collect(neighbours);
     broadphase->aabbTest(ToBt(low), ToBt(high), collect);
