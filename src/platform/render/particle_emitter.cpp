@@ -79,6 +79,12 @@ void ParticleEmitter::SetSettings(const ParticleEmitterSettings& settings) {
     _settings.sizeMax = std::max(_settings.sizeMax, _settings.sizeMin);
     _settings.ratePerSecond = std::max(_settings.ratePerSecond, 0.0f);
     _settings.burstCount = std::max(_settings.burstCount, 0);
+    _loop = _settings.loop;
+    _useUnscaledTime = _settings.useUnscaledTime;
+    _duration = std::max(_settings.duration, 1e-3f);
+    _ratePerSecond = _settings.ratePerSecond;
+    _drag = _settings.drag;
+    _gravity = _settings.gravity;
     // The particle buffers are made by the first emission: most emitters of a level (one per
     // pickup) never emit.
     _pool = {};
@@ -87,6 +93,7 @@ void ParticleEmitter::SetSettings(const ParticleEmitterSettings& settings) {
     _spawnRandom = {};
     _unseen = {};
     _batches.clear();
+    _batchFrames.clear();
     _freeBatches.clear();
     _steps.clear();
     _firstStep = _stepCount;
@@ -107,7 +114,7 @@ void ParticleEmitter::OnDisable() {
 }
 
 void ParticleEmitter::Update() {
-    Simulate(_settings.useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
+    Simulate(_useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
     if (_hideWhenFinished && !isPlaying()) gameObject().SetActive(false);
 }
 
@@ -127,6 +134,7 @@ void ParticleEmitter::Stop(bool clearParticles) {
 void ParticleEmitter::Clear() {
     _aliveCount = 0;
     _batches.clear();
+    _batchFrames.clear();
     _freeBatches.clear();
     ForgetReplayedSteps();
 }
@@ -174,8 +182,8 @@ void ParticleEmitter::Simulate(float seconds) {
     // recorded, to be replayed when someone looks (particles()).
     if (_aliveCount > 0) {
         const float scale = ScaleFactor();
-        const glm::vec3 gravity = _settings.gravity * scale;
-        RecordStep(gravity * seconds, std::max(0.0f, 1.0f - _settings.drag * seconds), seconds);
+        const glm::vec3 gravity = _gravity * scale;
+        RecordStep(gravity * seconds, std::max(0.0f, 1.0f - _drag * seconds), seconds);
     }
     bool anyDue = false;
     for (AgeBatch& batch : _batches) {
@@ -189,10 +197,10 @@ void ParticleEmitter::Simulate(float seconds) {
     if (!_emitting) return;
     float remaining = seconds;
     while (_emitting && remaining > 0.0f) {
-        const float duration = std::max(_settings.duration, 1e-3f);
+        const float duration = _duration;
         const float step = std::clamp(duration - _cycleTime, 0.0f, remaining);
-        if (_settings.ratePerSecond > 0.0f) {  // a burst-only emitter just runs out its time
-            _emitAccumulator += _settings.ratePerSecond * step;
+        if (_ratePerSecond > 0.0f) {  // a burst-only emitter just runs out its time
+            _emitAccumulator += _ratePerSecond * step;
             const int whole = static_cast<int>(_emitAccumulator);
             _emitAccumulator -= static_cast<float>(whole);
             Emit(whole);
@@ -200,7 +208,7 @@ void ParticleEmitter::Simulate(float seconds) {
         _cycleTime += step;
         remaining -= step;
         if (_cycleTime >= duration) {
-            if (_settings.loop) {
+            if (_loop) {
                 _cycleTime = 0.0f;
                 _sinceBurst = remaining;
                 Emit(_settings.burstCount);
@@ -261,12 +269,13 @@ int ParticleEmitter::SpawnOne(const SpawnFrame& frame, int batch) {
         if (_freeBatches.empty()) {
             batch = static_cast<int>(_batches.size());
             _batches.emplace_back();
+            _batchFrames.emplace_back();
         } else {
             batch = _freeBatches.back();
             _freeBatches.pop_back();
         }
-        _batches[static_cast<size_t>(batch)] =
-            AgeBatch{0.0f, std::numeric_limits<float>::infinity(), 0, frame};
+        _batches[static_cast<size_t>(batch)] = AgeBatch{0.0f, std::numeric_limits<float>::infinity(), 0};
+        _batchFrames[static_cast<size_t>(batch)] = frame;
     }
     const auto k = static_cast<size_t>(_aliveCount++);
     Particle& p = _pool[k];
@@ -288,7 +297,7 @@ int ParticleEmitter::SpawnOne(const SpawnFrame& frame, int batch) {
 }
 
 void ParticleEmitter::Materialize(size_t k) const {
-    const SpawnFrame& frame = _batches[static_cast<size_t>(_batchOf[k])].frame;
+    const SpawnFrame& frame = _batchFrames[static_cast<size_t>(_batchOf[k])];
     const float scale = frame.scale;
     uint32_t random = _spawnRandom[k];
     Particle& p = _pool[k];

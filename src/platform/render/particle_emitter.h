@@ -169,40 +169,50 @@ private:
     // Records one step, joining the last run when it is the same step to the bit.
     void RecordStep(const glm::vec3& pull, float keep, float seconds);
 
-    ParticleEmitterSettings _settings;
-    mutable std::vector<Particle> _pool;
-    mutable bool _lookStale = false;  // positions, colours and sizes lag the ages
-    // Steps recorded since the oldest pending one, as runs of equal steps: the first run
-    // starts at step number _firstStep, each next one where the one before ends, the last
-    // ends at _stepCount. _movedTo[i] is the number of the first step particle i has not been
-    // moved through.
-    mutable std::vector<MotionStep> _steps;
-    mutable int64_t _firstStep = 0;
-    int64_t _stepCount = 0;
-    mutable std::vector<int64_t> _movedTo;
-    // Particles emitted by one Emit call share their age: _batchOf[i] is particle i's batch.
+    // Particles emitted by one Emit call share their age.
     struct AgeBatch {
         float age = 0.0f;
         float nextDeath = 0.0f;  // the shortest lifetime of the batch's live particles
         int live = 0;
-        SpawnFrame frame;  // where and how its particles were emitted
     };
-    std::vector<AgeBatch> _batches;
-    std::vector<int> _freeBatches;
-    std::vector<int> _batchOf;
-    std::vector<uint32_t> _spawnRandom;    // the generator's state when particle i was spawned
-    mutable std::vector<uint8_t> _unseen;  // particle i's start is not worked out yet
+
+    // What a frame's step reads and writes, kept together ahead of the rest (a stage steps
+    // dozens of live emitters a frame): the state, and copies of the settings it reads.
+    static constexpr float kNoBurstYet = 1e9f;
     int _aliveCount = 0;
-    int64_t _dropped = 0;
     bool _emitting = false;
     bool _hideWhenFinished = false;
+    mutable bool _lookStale = false;  // positions, colours and sizes lag the ages
+    bool _loop = true;
+    bool _useUnscaledTime = false;
     float _cycleTime = 0.0f;
     float _emitAccumulator = 0.0f;
     float _sinceBurst = kNoBurstYet;  // seconds since the last burst started
-    static constexpr float kNoBurstYet = 1e9f;
-    uint32_t _random = 0;
-    mutable uint64_t _scaleVersion = ~uint64_t{0};  // the transform's world version _scale was taken at
+    float _duration = 1.0f;           // the settings' duration, at least a millisecond
+    float _ratePerSecond = 0.0f;
+    float _drag = 0.0f;
+    glm::vec3 _gravity{0.0f};
     mutable float _scale = 1.0f;
+    mutable uint64_t _scaleVersion = ~uint64_t{0};  // the transform's world version _scale was taken at
+    int64_t _stepCount = 0;
+    mutable std::vector<MotionStep> _steps;
+    std::vector<AgeBatch> _batches;
+
+    ParticleEmitterSettings _settings;
+    mutable std::vector<Particle> _pool;
+    // Steps recorded since the oldest pending one, as runs of equal steps (_steps): the first run
+    // starts at step number _firstStep, each next one where the one before ends, the last
+    // ends at _stepCount. _movedTo[i] is the number of the first step particle i has not been
+    // moved through.
+    mutable int64_t _firstStep = 0;
+    mutable std::vector<int64_t> _movedTo;
+    std::vector<SpawnFrame> _batchFrames;  // where and how batch b's particles were emitted
+    std::vector<int> _freeBatches;
+    std::vector<int> _batchOf;  // particle i's batch (_batches, _batchFrames)
+    std::vector<uint32_t> _spawnRandom;    // the generator's state when particle i was spawned
+    mutable std::vector<uint8_t> _unseen;  // particle i's start is not worked out yet
+    int64_t _dropped = 0;
+    uint32_t _random = 0;
 };
 
 }  // namespace platform
