@@ -96,6 +96,7 @@ void ParticleEmitter::SetSettings(const ParticleEmitterSettings& settings) {
     _batchFrames.clear();
     _freeBatches.clear();
     _steps.clear();
+    _openRun.count = 0;
     _firstStep = _stepCount;
     _aliveCount = 0;
     _cycleTime = 0.0f;
@@ -163,15 +164,16 @@ void ParticleEmitter::Emit(int count) {
 inline void ParticleEmitter::RecordStep(const glm::vec3& pull, float keep, float seconds) {
     ++_stepCount;
     // Compared as bits: a run replays one step's numbers, and -0 adds unlike +0.
-    if (!_steps.empty()) {
-        MotionStep& last = _steps.back();
+    MotionStep& last = _openRun;
+    if (last.count > 0) {
         if (SameBits(last.pull.x, pull.x) && SameBits(last.pull.y, pull.y) && SameBits(last.pull.z, pull.z) &&
             SameBits(last.keep, keep) && SameBits(last.seconds, seconds)) {
             ++last.count;
             return;
         }
+        _steps.push_back(last);
     }
-    _steps.push_back(MotionStep{pull, keep, seconds, 1});
+    last = MotionStep{pull, keep, seconds, 1};
 }
 
 void ParticleEmitter::Simulate(float seconds) {
@@ -323,7 +325,8 @@ void ParticleEmitter::ForgetReplayedSteps() const {
     int64_t start = _firstStep;
     while (passed < _steps.size() && start + _steps[passed].count <= oldest) start += _steps[passed++].count;
     _steps.erase(_steps.begin(), _steps.begin() + static_cast<std::ptrdiff_t>(passed));
-    if (!_steps.empty()) _steps.front().count -= oldest - start;
+    // Every closed run passed: the open one (which ends at _stepCount) loses its steps before.
+    (_steps.empty() ? _openRun : _steps.front()).count -= oldest - start;
     _firstStep = oldest;
 }
 
@@ -334,14 +337,16 @@ std::span<const Particle> ParticleEmitter::particles() const {
             Particle& p = _pool[static_cast<size_t>(i)];
             int64_t& moved = _movedTo[static_cast<size_t>(i)];
             int64_t runStart = _firstStep;
-            for (const MotionStep& step : _steps) {
+            const auto replay = [&](const MotionStep& step) {
                 const int64_t runEnd = runStart + step.count;
                 for (; moved < runEnd; ++moved) {
                     p.velocity = (p.velocity + step.pull) * step.keep;
                     p.position += p.velocity * step.seconds;
                 }
                 runStart = runEnd;
-            }
+            };
+            for (const MotionStep& step : _steps) replay(step);
+            replay(_openRun);
             p.age = _batches[static_cast<size_t>(_batchOf[static_cast<size_t>(i)])].age;
             const float t = p.age / p.lifetime;
             p.color = glm::mix(_settings.startColor, _settings.endColor, t);

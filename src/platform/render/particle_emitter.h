@@ -195,14 +195,15 @@ private:
     mutable float _scale = 1.0f;
     mutable uint64_t _scaleVersion = ~uint64_t{0};  // the transform's world version _scale was taken at
     int64_t _stepCount = 0;
-    mutable std::vector<MotionStep> _steps;
+    mutable MotionStep _openRun{{}, 1.0f, 0.0f, 0};  // the last run, still growing (count 0: none)
+    mutable std::vector<MotionStep> _steps;            // the runs before it
     std::vector<AgeBatch> _batches;
 
     ParticleEmitterSettings _settings;
     mutable std::vector<Particle> _pool;
-    // Steps recorded since the oldest pending one, as runs of equal steps (_steps): the first run
-    // starts at step number _firstStep, each next one where the one before ends, the last
-    // ends at _stepCount. _movedTo[i] is the number of the first step particle i has not been
+    // Steps recorded since the oldest pending one, as runs of equal steps (_steps, then
+    // _openRun): the first run starts at step number _firstStep, each next one where the one
+    // before ends, the open one ends at _stepCount. _movedTo[i] is the number of the first step particle i has not been
     // moved through.
     mutable int64_t _firstStep = 0;
     mutable std::vector<int64_t> _movedTo;
