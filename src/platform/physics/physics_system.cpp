@@ -90,7 +90,9 @@ PhysicsSystem::~PhysicsSystem() {
         body->_bodyId = BodyId{};
         body->_attached.clear();
     }
-    for (auto& [transform, watched] : _watched) _changedTransforms.Unwatch(*transform);
+    for (const WatchedTransform& watched : _watchedRecords) {
+        if (watched.transform) _changedTransforms.Unwatch(*watched.transform);
+    }
     if (g_current == this) g_current = _previous;
 }
 
@@ -186,44 +188,65 @@ void PhysicsSystem::Unregister(Collider& collider) {
     Unwatch(collider.transform(), nullptr, &collider);
 }
 
+PhysicsSystem::WatchedTransform* PhysicsSystem::FindWatched(Transform& transform) {
+    const uint32_t tag = _changedTransforms.TagOf(transform);
+    if (tag != TransformChangeList::kNoTag) return &_watchedRecords[tag];
+    auto found = _polledWatched.find(&transform);
+    return found == _polledWatched.end() ? nullptr : &found->second;
+}
+
 void PhysicsSystem::Watch(Transform& transform, Rigidbody* body, Collider* collider) {
-    auto [found, added] = _watched.try_emplace(&transform);
-    WatchedTransform& watched = found->second;
-    if (body) watched.body = body;
+    WatchedTransform* watched = FindWatched(transform);
+    const bool added = !watched;
+    if (!added) {
+        _changedTransforms.List(transform);  // the newcomer's first match comes with the next step
+    } else if (_changedTransforms.Watch(transform)) {
+        uint32_t tag = static_cast<uint32_t>(_watchedRecords.size());
+        if (_freeWatchedRecords.empty()) {
+            _watchedRecords.emplace_back();
+        } else {
+            tag = _freeWatchedRecords.back();
+            _freeWatchedRecords.pop_back();
+        }
+        _changedTransforms.SetTag(transform, tag);
+        watched = &_watchedRecords[tag];
+    } else {
+        watched = &_polledWatched[&transform];
+        watched->polled = true;
+        _polled.push_back(&transform);
+    }
+    if (added) watched->transform = &transform;
+    if (body) watched->body = body;
     if (collider) {
-        Collider** last = &watched.colliders;
+        Collider** last = &watched->colliders;
         while (*last) last = &(*last)->_nextWatched;
         *last = collider;
         collider->_nextWatched = nullptr;
     }
-    if (!added) {
-        _changedTransforms.List(transform);  // the newcomer's first match comes with the next step
-    } else if (!_changedTransforms.Watch(transform)) {
-        watched.polled = true;
-        _polled.push_back(&transform);
-    }
 }
 
 void PhysicsSystem::Unwatch(Transform& transform, Rigidbody* body, Collider* collider) {
-    auto found = _watched.find(&transform);
-    if (found == _watched.end()) return;
-    WatchedTransform& watched = found->second;
-    if (body && watched.body == body) watched.body = nullptr;
+    WatchedTransform* watched = FindWatched(transform);
+    if (!watched) return;
+    if (body && watched->body == body) watched->body = nullptr;
     if (collider) {
-        for (Collider** link = &watched.colliders; *link; link = &(*link)->_nextWatched) {
+        for (Collider** link = &watched->colliders; *link; link = &(*link)->_nextWatched) {
             if (*link != collider) continue;
             *link = collider->_nextWatched;
             collider->_nextWatched = nullptr;
             break;
         }
     }
-    if (watched.body || watched.colliders) return;
-    if (watched.polled) {
+    if (watched->body || watched->colliders) return;
+    if (watched->polled) {
         std::erase(_polled, &transform);
-    } else {
-        _changedTransforms.Unwatch(transform);
+        _polledWatched.erase(&transform);
+        return;
     }
-    _watched.erase(found);
+    const uint32_t tag = _changedTransforms.TagOf(transform);
+    _changedTransforms.Unwatch(transform);
+    *watched = WatchedTransform{};
+    _freeWatchedRecords.push_back(tag);
 }
 
 void PhysicsSystem::Refresh(Collider& collider) {
@@ -249,6 +272,19 @@ void PhysicsSystem::Refresh(Collider& collider) {
 }
 
 Rigidbody* PhysicsSystem::OwnerOf(const Collider& collider) const {
+    // Only an object that holds a rigidbody of this system can answer. While they are few,
+    // the walk up asks only such objects (a level's pickups have none above them).
+    if (_rigidbodies.size() <= kFewRigidbodies) {
+        for (const Transform* t = &collider.transform(); t; t = t->parent()) {
+            const GameObject& object = t->gameObject();
+            const bool holdsOne = std::any_of(_rigidbodies.begin(), _rigidbodies.end(),
+                                              [&](const Rigidbody* body) { return &body->gameObject() == &object; });
+            if (!holdsOne) continue;
+            Rigidbody* body = t->gameObject().GetComponent<Rigidbody>();
+            if (body && body->_system == this) return body;
+        }
+        return nullptr;
+    }
     // The objects remember their GetComponent answers, so walking up costs no cast per component.
     for (const Transform* t = &collider.transform(); t; t = t->parent()) {
         Rigidbody* body = t->gameObject().GetComponent<Rigidbody>();
@@ -415,9 +451,9 @@ void PhysicsSystem::PullPosesFromScene() {
     _changedScratch.insert(_changedScratch.end(), _polled.begin(), _polled.end());
     _refreshScratch.clear();
     for (Transform* transform : _changedScratch) {
-        auto found = _watched.find(transform);
-        if (found == _watched.end()) continue;
-        const WatchedTransform& watched = found->second;
+        const WatchedTransform* found = FindWatched(*transform);
+        if (!found) continue;
+        const WatchedTransform& watched = *found;
         if (watched.body) PullBody(*watched.body);
         bool staticPulled = false;
         const uint64_t version = transform->worldVersion();

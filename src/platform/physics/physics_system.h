@@ -78,6 +78,7 @@ private:
     };
     // What of this system sits on one watched transform.
     struct WatchedTransform {
+        Transform* transform = nullptr;  // null in a free record
         Rigidbody* body = nullptr;
         // The first of its colliders, the others linked through Collider::_nextWatched in the
         // order they came (no allocation of its own: colliders come and go with bonus walls).
@@ -99,11 +100,14 @@ private:
 
     void AttachCollider(Collider& collider);
     void DetachCollider(Collider& collider);
+    static constexpr size_t kFewRigidbodies = 16;
     Rigidbody* OwnerOf(const Collider& collider) const;
     StaticOwner& StaticOwnerFor(GameObject& object);
     void ReleaseStaticOwner(int32_t instanceId);
     bool Describe(const Collider& collider, ColliderDesc& desc) const;
 
+    // The record of a watched transform, or null.
+    WatchedTransform* FindWatched(Transform& transform);
     void Watch(Transform& transform, Rigidbody* body, Collider* collider);
     void Unwatch(Transform& transform, Rigidbody* body, Collider* collider);
 
@@ -121,7 +125,11 @@ private:
     std::unordered_map<int32_t, StaticOwner> _statics;
     std::vector<StaticOwner*> _staticList;  // the same, for the layer check of each step
     TransformChangeList _changedTransforms;
-    std::unordered_map<Transform*, WatchedTransform> _watched;
+    // Records of the watched transforms: those _changedTransforms watches at the place their
+    // tag names (free places are taken again), the few that another list holds by a search.
+    std::vector<WatchedTransform> _watchedRecords;
+    std::vector<uint32_t> _freeWatchedRecords;
+    std::unordered_map<Transform*, WatchedTransform> _polledWatched;
     std::vector<Transform*> _polled;  // watched transforms that another list holds
     std::vector<Transform*> _changedScratch;
     // By world collider handle (handles count up from 1 and are never reused); null where none.

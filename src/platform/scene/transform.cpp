@@ -201,6 +201,7 @@ void TransformChangeList::Unwatch(Transform& transform) {
     if (transform._changeList != this) return;
     Remove(transform);
     transform._changeList = nullptr;
+    transform._watchTag = kNoTag;
 }
 
 void TransformChangeList::List(Transform& transform) {

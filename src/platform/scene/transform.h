@@ -128,6 +128,7 @@ private:
     mutable std::unique_ptr<Inverse> _inverse;
     TransformChangeList* _changeList = nullptr;  // the list watching this transform, if any
     uint32_t _changeSlot = kNotListed;           // index in that list while listed
+    uint32_t _watchTag = kNotListed;             // the watcher's number for it (see TagOf)
 };
 
 // The transforms of one watcher (the physics) whose world pose or scale may have changed,
@@ -149,6 +150,13 @@ public:
     // Stops watching (and unlists); a transform this list does not watch is left alone.
     void Unwatch(Transform& transform);
     bool Watches(const Transform& transform) const { return transform._changeList == this; }
+    // A number the watcher keeps on a transform this list watches, to find its own record of
+    // it without a search: kNoTag until SetTag, and again once the watch ends.
+    static constexpr uint32_t kNoTag = Transform::kNotListed;
+    uint32_t TagOf(const Transform& transform) const { return Watches(transform) ? transform._watchTag : kNoTag; }
+    void SetTag(Transform& transform, uint32_t tag) {
+        if (Watches(transform)) transform._watchTag = tag;
+    }
     // Lists a watched transform even if nothing changed, for a watcher that wants to look at
     // it again with the next TakeChanged.
     void List(Transform& transform);

@@ -401,4 +401,34 @@ TEST(ScenePhysicsWithoutSystem, ComponentsKeepTheirValuesAndJoinWhenTheSystemArr
     EXPECT_NEAR(ball.transform().position().z, 6.0f, 0.01f);
 }
 
+TEST(ScenePhysicsTwoSystems, ASecondSystemFollowsTransformsTheFirstWatches) {
+    // The first system watches the wall's transform; the second, whose collider sits on the
+    // same object, looks at it every step instead, also after its collider left and came back.
+    Runtime runtime;
+    runtime.AddSystem<PhysicsSystem>();
+    GameObject& wall = runtime.scene().CreateGameObject("wall");
+    wall.AddComponent<BoxCollider>().SetSize(glm::vec3(1.0f));
+    auto& second = runtime.AddSystem<PhysicsSystem>();
+    auto& own = wall.AddComponent<BoxCollider>();
+    own.SetSize(glm::vec3(1.0f));
+    EXPECT_EQ(second.colliderCount(), 1u);
+    const auto hitsAt = [&](float x) {
+        return second.Raycast(glm::vec3(x, 5, 0), glm::vec3(0, -1, 0), 10.0f, kAllLayers, TriggerQuery::Ignore)
+            .has_value();
+    };
+    for (int round = 0; round < 2; ++round) {
+        const float x = 3.0f * static_cast<float>(round + 1);
+        wall.transform().SetPosition(glm::vec3(x, 0, 0));
+        runtime.Step();
+        EXPECT_TRUE(hitsAt(x)) << "round " << round;
+        EXPECT_FALSE(hitsAt(0.0f)) << "round " << round;
+        own.SetEnabled(false);
+        EXPECT_EQ(second.colliderCount(), 0u);
+        runtime.Step();
+        EXPECT_FALSE(hitsAt(x));
+        own.SetEnabled(true);
+        EXPECT_EQ(second.colliderCount(), 1u);
+    }
+}
+
 }  // namespace

@@ -111,4 +111,19 @@ TEST_F(ChangeList, ATransformBelongsToOneListAndCanBeListedOnRequest) {
     EXPECT_EQ(Take(list), (std::vector<Transform*>{&watched}));
 }
 
+TEST_F(ChangeList, AWatchersTagIsItsOwnAndEndsWithTheWatch) {
+    TransformChangeList second;
+    EXPECT_EQ(list.TagOf(watched), TransformChangeList::kNoTag) << "no tag before one is set";
+    list.SetTag(watched, 7);
+    EXPECT_EQ(list.TagOf(watched), 7u);
+    second.SetTag(watched, 3);  // not its transform: left alone
+    EXPECT_EQ(second.TagOf(watched), TransformChangeList::kNoTag);
+    EXPECT_EQ(list.TagOf(watched), 7u);
+
+    list.Unwatch(watched);
+    EXPECT_EQ(list.TagOf(watched), TransformChangeList::kNoTag);
+    ASSERT_TRUE(second.Watch(watched));
+    EXPECT_EQ(second.TagOf(watched), TransformChangeList::kNoTag) << "the next watcher starts without the old tag";
+}
+
 }  // namespace
