@@ -88,10 +88,7 @@ void ParticleEmitter::SetSettings(const ParticleEmitterSettings& settings) {
     // The particle buffers are made by the first emission: most emitters of a level (one per
     // pickup) never emit.
     _pool = {};
-    _movedTo = {};
-    _batchOf = {};
-    _spawnRandom = {};
-    _unseen = {};
+    _books = {};
     _batches.clear();
     _batchFrames.clear();
     _freeBatches.clear();
@@ -145,10 +142,7 @@ void ParticleEmitter::Emit(int count) {
     if (_pool.empty() && capacity() > 0) {
         const auto size = static_cast<size_t>(capacity());
         _pool.assign(size, Particle{});
-        _movedTo.assign(size, 0);
-        _batchOf.assign(size, 0);
-        _spawnRandom.assign(size, 0);
-        _unseen.assign(size, 0);
+        _books.assign(size, ParticleBook{});
     }
     const SpawnFrame frame = MakeSpawnFrame();
     int batch = -1;
@@ -245,15 +239,12 @@ void ParticleEmitter::RemoveDead() {
     }
     for (int i = 0; i < _aliveCount;) {
         const auto k = static_cast<size_t>(i);
-        AgeBatch& batch = _batches[static_cast<size_t>(_batchOf[k])];
-        const float lifetime = _pool[k].lifetime;
+        AgeBatch& batch = _batches[static_cast<size_t>(_books[k].batch)];
+        const float lifetime = _books[k].lifetime;
         if (batch.age >= lifetime) {
             const auto last = static_cast<size_t>(--_aliveCount);
             _pool[k] = _pool[last];
-            _movedTo[k] = _movedTo[last];
-            _batchOf[k] = _batchOf[last];
-            _spawnRandom[k] = _spawnRandom[last];
-            _unseen[k] = _unseen[last];
+            _books[k] = _books[last];
             continue;
         }
         ++batch.live;
@@ -282,16 +273,17 @@ int ParticleEmitter::SpawnOne(const SpawnFrame& frame, int batch) {
     const auto k = static_cast<size_t>(_aliveCount++);
     Particle& p = _pool[k];
     // Skip the draws Materialize makes (place within the sphere, direction, speed, size).
-    _spawnRandom[k] = _random;
-    _unseen[k] = 1;
+    _books[k].spawnRandom = _random;
+    _books[k].unseen = true;
     const int startDraws = (DrawsInSphere(_settings.emitRadius * frame.scale) ? 3 : 0) + 4;
     for (int draw = 0; draw < startDraws; ++draw) RandomUnit(_random);
     p.color = _settings.startColor;
     p.age = 0.0f;
     p.lifetime = RandomRange(_random, _settings.lifetimeMin, _settings.lifetimeMax);
+    _books[k].lifetime = p.lifetime;
     _lookStale = true;
-    _movedTo[static_cast<size_t>(_aliveCount - 1)] = _stepCount;
-    _batchOf[static_cast<size_t>(_aliveCount - 1)] = batch;
+    _books[static_cast<size_t>(_aliveCount - 1)].movedTo = _stepCount;
+    _books[static_cast<size_t>(_aliveCount - 1)].batch = batch;
     AgeBatch& joined = _batches[static_cast<size_t>(batch)];
     ++joined.live;
     joined.nextDeath = std::min(joined.nextDeath, p.lifetime);
@@ -299,9 +291,9 @@ int ParticleEmitter::SpawnOne(const SpawnFrame& frame, int batch) {
 }
 
 void ParticleEmitter::Materialize(size_t k) const {
-    const SpawnFrame& frame = _batchFrames[static_cast<size_t>(_batchOf[k])];
+    const SpawnFrame& frame = _batchFrames[static_cast<size_t>(_books[k].batch)];
     const float scale = frame.scale;
-    uint32_t random = _spawnRandom[k];
+    uint32_t random = _books[k].spawnRandom;
     Particle& p = _pool[k];
     glm::vec3 offset = RandomInSphere(random, _settings.emitRadius * scale);
     if (_settings.worldSpace) offset = frame.origin + frame.rotation * offset;
@@ -313,12 +305,12 @@ void ParticleEmitter::Materialize(size_t k) const {
     p.velocity = direction * speed;
     p.startSize = RandomRange(random, _settings.sizeMin, _settings.sizeMax) * scale;
     p.size = p.startSize;
-    _unseen[k] = 0;
+    _books[k].unseen = false;
 }
 
 void ParticleEmitter::ForgetReplayedSteps() const {
     int64_t oldest = _stepCount;
-    for (int i = 0; i < _aliveCount; ++i) oldest = std::min(oldest, _movedTo[static_cast<size_t>(i)]);
+    for (int i = 0; i < _aliveCount; ++i) oldest = std::min(oldest, _books[static_cast<size_t>(i)].movedTo);
     if (oldest <= _firstStep) return;
     // Runs every live particle is past go; the run it is inside loses the steps before it.
     size_t passed = 0;
@@ -333,9 +325,9 @@ void ParticleEmitter::ForgetReplayedSteps() const {
 std::span<const Particle> ParticleEmitter::particles() const {
     if (_lookStale) {
         for (int i = 0; i < _aliveCount; ++i) {
-            if (_unseen[static_cast<size_t>(i)]) Materialize(static_cast<size_t>(i));
+            if (_books[static_cast<size_t>(i)].unseen) Materialize(static_cast<size_t>(i));
             Particle& p = _pool[static_cast<size_t>(i)];
-            int64_t& moved = _movedTo[static_cast<size_t>(i)];
+            int64_t& moved = _books[static_cast<size_t>(i)].movedTo;
             int64_t runStart = _firstStep;
             const auto replay = [&](const MotionStep& step) {
                 const int64_t runEnd = runStart + step.count;
@@ -347,7 +339,7 @@ std::span<const Particle> ParticleEmitter::particles() const {
             };
             for (const MotionStep& step : _steps) replay(step);
             replay(_openRun);
-            p.age = _batches[static_cast<size_t>(_batchOf[static_cast<size_t>(i)])].age;
+            p.age = _batches[static_cast<size_t>(_books[static_cast<size_t>(i)].batch)].age;
             const float t = p.age / p.lifetime;
             p.color = glm::mix(_settings.startColor, _settings.endColor, t);
             p.size = p.startSize * glm::mix(1.0f, _settings.endSizeFactor, t);

@@ -203,15 +203,21 @@ private:
     mutable std::vector<Particle> _pool;
     // Steps recorded since the oldest pending one, as runs of equal steps (_steps, then
     // _openRun): the first run starts at step number _firstStep, each next one where the one
-    // before ends, the open one ends at _stepCount. _movedTo[i] is the number of the first step particle i has not been
-    // moved through.
+    // before ends, the open one ends at _stepCount. ParticleBook::movedTo is the number of the
+    // first step its particle has not been moved through.
     mutable int64_t _firstStep = 0;
-    mutable std::vector<int64_t> _movedTo;
     std::vector<SpawnFrame> _batchFrames;  // where and how batch b's particles were emitted
     std::vector<int> _freeBatches;
-    std::vector<int> _batchOf;  // particle i's batch (_batches, _batchFrames)
-    std::vector<uint32_t> _spawnRandom;    // the generator's state when particle i was spawned
-    mutable std::vector<uint8_t> _unseen;  // particle i's start is not worked out yet
+    // The bookkeeping of particle i, beside _pool[i] (packed apart from the particles the
+    // renderer reads, so that a step's death checks read a few cache lines).
+    struct ParticleBook {
+        int64_t movedTo = 0;
+        int batch = 0;              // its batch (_batches, _batchFrames)
+        uint32_t spawnRandom = 0;   // the generator's state when it was spawned
+        float lifetime = 1.0f;      // the same as its Particle's
+        bool unseen = false;        // its start is not worked out yet
+    };
+    mutable std::vector<ParticleBook> _books;
     int64_t _dropped = 0;
     uint32_t _random = 0;
 };
