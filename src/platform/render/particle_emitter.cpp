@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <bit>
+#include <cstring>
 #include <limits>
 
 #include <glm/gtc/constants.hpp>
@@ -43,8 +43,14 @@ glm::vec3 RandomDirectionInCone(uint32_t& state, const glm::vec3& axis, const gl
     return glm::normalize(axis * cosTheta + (across * std::cos(phi) + acrossToo * std::sin(phi)) * sinTheta);
 }
 
+uint32_t BitsOf(float value) {
+    uint32_t bits;  // std::bit_cast is missing from the browser build's library
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
 bool SameBits(float a, float b) {
-    return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
+    return BitsOf(a) == BitsOf(b);
 }
 
 bool DrawsInSphere(float radius) {
