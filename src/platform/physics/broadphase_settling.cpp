@@ -48,15 +48,20 @@ void Insert(btDbvt& tree, const std::vector<btDbvtProxy*>& proxies) {
             proxy->leaf = tree.insert(btDbvtVolume::FromMM(proxy->m_aabbMin, proxy->m_aabbMax), proxy);
         return;
     }
-    // The proxies lie in memory about in the order of the list: their bounds are read, and
-    // their leaves written, in that order, not in the scattered one (where each proxy would
-    // wait for memory). The tree takes the same insertions in the same order.
-    std::vector<btDbvtVolume> volumes;
-    volumes.reserve(proxies.size());
-    for (const btDbvtProxy* proxy : proxies) volumes.push_back(btDbvtVolume::FromMM(proxy->m_aabbMin, proxy->m_aabbMax));
-    std::vector<btDbvtNode*> leaves(proxies.size());
-    for (std::size_t index : ScatteredOrder(proxies.size())) leaves[index] = tree.insert(volumes[index], proxies[index]);
-    for (std::size_t index = 0; index < proxies.size(); ++index) proxies[index]->leaf = leaves[index];
+    // In the scattered order each proxy would wait for memory: the proxies a few insertions
+    // ahead are fetched while the tree takes the current one (the same insertions in the
+    // same order).
+    constexpr std::size_t kAhead = 8;
+    const std::vector<std::size_t> order = ScatteredOrder(proxies.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        if (i + kAhead < order.size()) {
+            const char* ahead = reinterpret_cast<const char*>(proxies[order[i + kAhead]]);
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(ahead + sizeof(btDbvtProxy) - 1);
+        }
+        btDbvtProxy* proxy = proxies[order[i]];
+        proxy->leaf = tree.insert(btDbvtVolume::FromMM(proxy->m_aabbMin, proxy->m_aabbMax), proxy);
+    }
 }
 
 // Records the pairs of a new object with the objects whose bounds it overlaps, as the
