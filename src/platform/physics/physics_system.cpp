@@ -293,9 +293,10 @@ Rigidbody* PhysicsSystem::OwnerOf(const Collider& collider) const {
     return nullptr;
 }
 
-PhysicsSystem::StaticOwner& PhysicsSystem::StaticOwnerFor(GameObject& object) {
-    auto found = _statics.find(object.GetInstanceID());
-    if (found != _statics.end()) return found->second;
+PhysicsSystem::StaticOwner* PhysicsSystem::StaticOwnerFor(GameObject& object) {
+    WatchedTransform* watched = FindWatched(object.transform());
+    if (!watched) return nullptr;
+    if (watched->staticOwner) return watched->staticOwner;
     StaticOwner owner;
     owner.object = &object;
     owner.layer = BodyLayerOf(object);
@@ -309,22 +310,32 @@ PhysicsSystem::StaticOwner& PhysicsSystem::StaticOwnerFor(GameObject& object) {
     desc.user = HandleOf(object);
     owner.body = _world.CreateBody(desc);
     owner.index = _staticList.size();
-    StaticOwner& added = _statics.emplace(object.GetInstanceID(), owner).first->second;
-    _staticList.push_back(&added);
+    StaticOwner* added = nullptr;
+    if (_freeStatics.empty()) {
+        added = &_staticPool.emplace_back(owner);
+    } else {
+        added = _freeStatics.back();
+        _freeStatics.pop_back();
+        *added = owner;
+    }
+    watched->staticOwner = added;
+    _staticList.push_back(added);
     // Its first match (a teleport) comes with the next step.
     _changedTransforms.List(object.transform());
     return added;
 }
 
-void PhysicsSystem::ReleaseStaticOwner(int32_t instanceId) {
-    auto found = _statics.find(instanceId);
-    if (found == _statics.end()) return;
-    _world.DestroyBody(found->second.body);
+void PhysicsSystem::ReleaseStaticOwner(WatchedTransform& watched) {
+    StaticOwner* owner = watched.staticOwner;
+    if (!owner) return;
+    _world.DestroyBody(owner->body);
     StaticOwner* last = _staticList.back();
-    _staticList[found->second.index] = last;
-    last->index = found->second.index;
+    _staticList[owner->index] = last;
+    last->index = owner->index;
     _staticList.pop_back();
-    _statics.erase(found);
+    *owner = StaticOwner{};
+    _freeStatics.push_back(owner);
+    watched.staticOwner = nullptr;
 }
 
 void PhysicsSystem::AttachCollider(Collider& collider) {
@@ -337,13 +348,17 @@ void PhysicsSystem::AttachCollider(Collider& collider) {
         collider._ownerBody = nullptr;
         return;
     }
-    StaticOwner* holder = owner ? nullptr : &StaticOwnerFor(object);
+    StaticOwner* holder = owner ? nullptr : StaticOwnerFor(object);
+    if (!owner && !holder) {
+        log::Error("collider on '" + object.name() + "' left out of physics: its object is not watched");
+        return;
+    }
     try {
         collider._worldId = _world.AddCollider(owner ? owner->_bodyId : holder->body, desc);
     } catch (const std::invalid_argument& e) {
         log::Error("collider on '" + object.name() + "' left out of physics: " + e.what());
         collider._ownerBody = nullptr;
-        if (holder && holder->colliderCount == 0) ReleaseStaticOwner(object.GetInstanceID());
+        if (holder && holder->colliderCount == 0) ReleaseStaticOwner(*FindWatched(object.transform()));
         return;
     }
     collider._applied = desc;
@@ -363,9 +378,10 @@ void PhysicsSystem::AttachCollider(Collider& collider) {
 void PhysicsSystem::DetachCollider(Collider& collider) {
     if (!collider._worldId) return;
     Rigidbody* owner = collider._ownerBody;
-    const auto holder = owner ? _statics.end() : _statics.find(collider._staticOwner);
+    WatchedTransform* watched = owner || !collider._staticOwner ? nullptr : FindWatched(collider.transform());
+    StaticOwner* holder = watched ? watched->staticOwner : nullptr;
     // (A collider with a static owner is counted there.)
-    const bool lastOfHolder = holder != _statics.end() && holder->second.colliderCount == 1;
+    const bool lastOfHolder = holder && holder->colliderCount == 1;
     // A static holder's last collider goes with the holder's body (the same contact ends as
     // removing it first, without rebuilding the body in between).
     if (!lastOfHolder) _world.RemoveCollider(collider._worldId);
@@ -373,9 +389,9 @@ void PhysicsSystem::DetachCollider(Collider& collider) {
     collider._worldId = ColliderId{};
     if (owner) {
         std::erase(owner->_attached, &collider);
-    } else if (holder != _statics.end()) {
-        --holder->second.colliderCount;
-        if (holder->second.colliderCount == 0) ReleaseStaticOwner(collider._staticOwner);
+    } else if (holder) {
+        --holder->colliderCount;
+        if (holder->colliderCount == 0) ReleaseStaticOwner(*watched);
     }
     collider._ownerBody = nullptr;
     collider._staticOwner = 0;
@@ -460,8 +476,7 @@ void PhysicsSystem::PullPosesFromScene() {
         for (Collider* collider = watched.colliders; collider; collider = collider->_nextWatched) {
             if (!collider->_worldId) continue;
             if (collider->_staticOwner && !staticPulled) {
-                if (auto owner = _statics.find(collider->_staticOwner); owner != _statics.end())
-                    PullStatic(owner->second);
+                if (watched.staticOwner) PullStatic(*watched.staticOwner);
                 staticPulled = true;
             }
             if (version == collider->_syncedVersion) continue;

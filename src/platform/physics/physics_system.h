@@ -19,6 +19,7 @@
 // A rigidbody or static collider's first match with its transform after joining is a
 // teleport, so objects created at the origin and placed in the same frame do not sweep.
 
+#include <deque>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -83,6 +84,7 @@ private:
         // The first of its colliders, the others linked through Collider::_nextWatched in the
         // order they came (no allocation of its own: colliders come and go with bonus walls).
         Collider* colliders = nullptr;
+        StaticOwner* staticOwner = nullptr;  // the static body of the transform's object, if any
         bool polled = false;  // watched by another system's list: looked at every step
     };
     // An object that can take part in contacts, by instance id.
@@ -102,8 +104,10 @@ private:
     void DetachCollider(Collider& collider);
     static constexpr size_t kFewRigidbodies = 16;
     Rigidbody* OwnerOf(const Collider& collider) const;
-    StaticOwner& StaticOwnerFor(GameObject& object);
-    void ReleaseStaticOwner(int32_t instanceId);
+    // The static body of a registered collider's object (its record is the one of the
+    // object's transform, which the collider's registration watches).
+    StaticOwner* StaticOwnerFor(GameObject& object);
+    void ReleaseStaticOwner(WatchedTransform& watched);
     bool Describe(const Collider& collider, ColliderDesc& desc) const;
 
     // The record of a watched transform, or null.
@@ -122,8 +126,11 @@ private:
     PhysicsWorld _world;
     std::vector<Rigidbody*> _rigidbodies;
     std::vector<Collider*> _colliders;
-    std::unordered_map<int32_t, StaticOwner> _statics;
-    std::vector<StaticOwner*> _staticList;  // the same, for the layer check of each step
+    // Static owners live here (at fixed places; freed ones are taken again), each found
+    // through the record of its object's transform.
+    std::deque<StaticOwner> _staticPool;
+    std::vector<StaticOwner*> _freeStatics;
+    std::vector<StaticOwner*> _staticList;  // the owners in use, for the layer check of each step
     TransformChangeList _changedTransforms;
     // Records of the watched transforms: those _changedTransforms watches at the place their
     // tag names (free places are taken again), the few that another list holds by a search.
