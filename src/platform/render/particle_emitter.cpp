@@ -278,18 +278,19 @@ int ParticleEmitter::SpawnOne(const SpawnFrame& frame, int batch) {
     }
     const auto k = static_cast<size_t>(_aliveCount++);
     Particle& p = _pool[k];
+    ParticleBook& book = _books[k];
     // Skip the draws Materialize makes (place within the sphere, direction, speed, size).
-    _books[k].spawnRandom = _random;
-    _books[k].unseen = true;
+    book.spawnRandom = _random;
+    book.unseen = true;
     const int startDraws = (DrawsInSphere(_settings.emitRadius * frame.scale) ? 3 : 0) + 4;
     for (int draw = 0; draw < startDraws; ++draw) RandomUnit(_random);
     p.color = _settings.startColor;
     p.age = 0.0f;
     p.lifetime = RandomRange(_random, _settings.lifetimeMin, _settings.lifetimeMax);
-    _books[k].lifetime = p.lifetime;
+    book.lifetime = p.lifetime;
     _lookStale = true;
-    _books[static_cast<size_t>(_aliveCount - 1)].movedTo = _stepCount;
-    _books[static_cast<size_t>(_aliveCount - 1)].batch = batch;
+    book.movedTo = _stepCount;
+    book.batch = batch;
     AgeBatch& joined = _batches[static_cast<size_t>(batch)];
     ++joined.live;
     joined.nextDeath = std::min(joined.nextDeath, p.lifetime);
