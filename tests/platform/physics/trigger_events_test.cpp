@@ -301,6 +301,32 @@ TEST(TriggerPairs, KinematicAndDynamicMeetTriggersOfEveryKind) {
     }
 }
 
+// A static trigger placed onto a ball meets it however many moving bodies the world holds
+// (a static body's test is left out only where none of them is near), also when the ball
+// comes after many others far away.
+TEST(TriggerPairs, AStaticTriggerPlacedOntoABallAmongManyMovingBodiesMeetsIt) {
+    for (int farAway : {3, 80}) {
+        for (bool spheresOnly : {false, true}) {
+            SCOPED_TRACE(testing::Message() << farAway << " bodies far away, sphere-only " << spheresOnly);
+            PhysicsWorld world;
+            ColliderDesc gate = Box(glm::vec3(1.0f), true);
+            gate.metBySpheresOnly = spheresOnly;
+            const BodyId trigger = Body(world, BodyType::Static, glm::vec3(0.0f, 50.0f, 0.0f), gate);
+            for (int i = 0; i < farAway; ++i) {
+                const glm::vec3 place(3.0f * static_cast<float>(i), -50.0f, 0.0f);
+                Body(world, BodyType::Kinematic, place, Sphere(0.5f));
+            }
+            Body(world, BodyType::Kinematic, glm::vec3(0.0f, 10.0f, 0.0f), Sphere(0.5f));
+            EventLog log;
+            log.StepAndCollect(world, 2);
+            EXPECT_TRUE(log.entries.empty());
+            world.SetPose(trigger, glm::vec3(0.0f, 10.3f, 0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+            log.StepAndCollect(world, 2);
+            EXPECT_EQ(log.Transitions(), "Enter@3");
+        }
+    }
+}
+
 TEST(TriggerCompound, EventNamesTheColliderThatTouched) {
     PhysicsWorld world;
     const BodyId gate = Body(world, BodyType::Static, glm::vec3(1.6f, 0, 0), Box(glm::vec3(1.0f), true));
