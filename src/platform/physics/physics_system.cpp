@@ -273,21 +273,17 @@ void PhysicsSystem::Refresh(Collider& collider) {
 
 Rigidbody* PhysicsSystem::OwnerOf(const Collider& collider) const {
     // Only an object that holds a rigidbody of this system can answer. While they are few,
-    // the walk up asks only such objects (a level's pickups have none above them).
-    if (_rigidbodies.size() <= kFewRigidbodies) {
-        for (const Transform* t = &collider.transform(); t; t = t->parent()) {
-            const GameObject& object = t->gameObject();
-            const bool holdsOne = std::any_of(_rigidbodies.begin(), _rigidbodies.end(),
-                                              [&](const Rigidbody* body) { return &body->gameObject() == &object; });
-            if (!holdsOne) continue;
-            Rigidbody* body = t->gameObject().GetComponent<Rigidbody>();
-            if (body && body->_system == this) return body;
-        }
-        return nullptr;
-    }
-    // The objects remember their GetComponent answers, so walking up costs no cast per component.
+    // the walk up asks only such objects (a level's pickups have none above them); else it
+    // asks each object, which remembers its GetComponent answers (no cast per component).
+    const bool few = _rigidbodies.size() <= kFewRigidbodies;
+    const auto holdsOne = [this](const GameObject& object) {
+        return std::any_of(_rigidbodies.begin(), _rigidbodies.end(),
+                           [&](const Rigidbody* body) { return &body->gameObject() == &object; });
+    };
     for (const Transform* t = &collider.transform(); t; t = t->parent()) {
-        Rigidbody* body = t->gameObject().GetComponent<Rigidbody>();
+        const GameObject& object = t->gameObject();
+        if (few && !holdsOne(object)) continue;
+        Rigidbody* body = object.GetComponent<Rigidbody>();
         if (body && body->_system == this) return body;
     }
     return nullptr;
