@@ -25,8 +25,8 @@ public:
     // reported once on stderr and the event is kept in memory, up to kKeptLineBound events;
     // later ones are dropped (reported once), so a run on a full disk does not grow.
     void Record(const std::string& name, nlohmann::ordered_json fields = nlohmann::ordered_json::object());
-    // The events kept in memory, oldest first: every event of a log without a file; with a
-    // file, only those that could not be written.
+    // The events kept in memory, oldest first, the first kKeptLineBound of them: every event
+    // of a log without a file; with a file, only those that could not be written.
     const std::vector<std::string>& recordedLines() const { return _lines; }
 
     static constexpr std::size_t kKeptLineBound = 10000;
