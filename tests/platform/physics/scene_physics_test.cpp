@@ -213,6 +213,33 @@ TEST_F(ScenePhysics, ColliderOnAChildMovesWithTheParentsBodyAndReportsForItsOwnO
     EXPECT_EQ(Count("gate.TriggerEnter(" + Id(bonus) + ")"), 1);
 }
 
+TEST_F(ScenePhysics, AChildsColliderFindsTheParentsBodyWithFewOrManyBodiesAround) {
+    // Twenty bodies elsewhere, then all but two switched off again: below and above the
+    // count at which the owner search changes its way, a collider finds the body above it,
+    // whether the body or the collider comes first.
+    std::vector<Rigidbody*> others;
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round << ", " << others.size() << " bodies elsewhere");
+        GameObject& carrier = runtime.scene().CreateGameObject("carrier");
+        GameObject& child = runtime.scene().CreateGameObject("child", &carrier.transform());
+        auto& collider = child.AddComponent<SphereCollider>();
+        EXPECT_EQ(collider.attachedRigidbody(), nullptr);
+        auto& body = carrier.AddComponent<Rigidbody>();
+        EXPECT_EQ(collider.attachedRigidbody(), &body);
+        GameObject& laterChild = runtime.scene().CreateGameObject("later child", &carrier.transform());
+        EXPECT_EQ(laterChild.AddComponent<SphereCollider>().attachedRigidbody(), &body);
+        body.SetEnabled(false);
+        EXPECT_EQ(collider.attachedRigidbody(), nullptr);
+        if (round == 0) {
+            for (int i = 0; i < 20; ++i)
+                others.push_back(&runtime.scene().CreateGameObject("other").AddComponent<Rigidbody>());
+        } else if (round == 1) {
+            for (size_t i = 2; i < others.size(); ++i) others[i]->SetEnabled(false);
+            others.resize(2);
+        }
+    }
+}
+
 TEST_F(ScenePhysics, PlacedInTheFrameItWasCreatedDoesNotSweep) {
     GameObject& ball = Ball(glm::vec3(0, 0, 5), true, true);
     ball.AddComponent<ContactRecorder>(journal, "ball");
