@@ -1,6 +1,7 @@
 #include "bonus/stage/bonus_high_score.h"
 
 #include "bonus/stage/stage_placement.h"
+#include "platform/render/render_system.h"
 #include "platform/scene/game_object.h"
 #include "player/player_manager.h"
 
@@ -28,7 +29,14 @@ void BonusHighScore::Update() {
     }
     const float reached = DistanceAlong(positioner->spline(), ballPercent);
     if (reached <= _maxDistance || _isDefault) {
-        positioner->SetDistance(DistanceAlong(_mySpline.get(), ballPercent) + offset);
+        const float place = DistanceAlong(_mySpline.get(), ballPercent) + offset;
+        // Only ever looked at (no collider, nothing reads its pose): a run that never draws
+        // moves its place alone.
+        if (platform::RenderSystem::Current()) {
+            positioner->SetDistance(place);
+        } else {
+            positioner->SetDistanceLeavingPose(place);
+        }
     }
 }
 

@@ -11,6 +11,8 @@
 //     always in the default rule set) the post is placed `offset` ahead of the ball.
 // So the passed post runs ahead of the ball and, in the alternative rule set, stays put once
 // the ball is within one wall spacing of the end. Distances are world units along the path.
+// The post is only looked at: in a run that never draws (headless) following moves its place
+// (Positioner()->distance()) and leaves its pose where it was.
 
 #include "platform/core/ref.h"
 #include "platform/scene/component.h"

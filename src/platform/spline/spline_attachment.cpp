@@ -42,14 +42,22 @@ void SplineAttachment::SetPercent(double fraction) {
     PlaceIfActive();
 }
 
-void SplineAttachment::SetDistance(float distanceFromStart) {
+bool SplineAttachment::StoreDistance(float distanceFromStart) {
     if (!std::isfinite(distanceFromStart)) {
         WarnRefused(*this, "refused a non-finite distance");
-        return;
+        return false;
     }
     _placeMode = SplinePlaceMode::Distance;
     _placeValue = std::max(0.0, static_cast<double>(distanceFromStart));
-    PlaceIfActive();
+    return true;
+}
+
+void SplineAttachment::SetDistance(float distanceFromStart) {
+    if (StoreDistance(distanceFromStart)) PlaceIfActive();
+}
+
+void SplineAttachment::SetDistanceLeavingPose(float distanceFromStart) {
+    StoreDistance(distanceFromStart);
 }
 
 void SplineAttachment::SetPlaceMode(SplinePlaceMode mode) {

@@ -60,6 +60,10 @@ public:
     }
     void SetPercent(double fraction);
     void SetDistance(float distanceFromStart);
+    // SetDistance without moving the object: for an object that nobody looks at in this run
+    // (a run that never draws, for one only ever seen). Its place reads as set; its pose is
+    // worked out at the next placement (Rebuild, enabling, a path change, a setter above).
+    void SetDistanceLeavingPose(float distanceFromStart);
     SplinePlaceMode placeMode() const { return _placeMode; }
     // Switches what is kept on a geometry change; the object stays where it is. Needs a
     // path to convert against (refused with a warning without one).
@@ -98,6 +102,8 @@ protected:
 private:
     void Place(const SplinePath& path, double distanceFromStart);
     void PlaceIfActive();
+    // Stores a finite distance as the place (distance mode); false, with a warning, otherwise.
+    bool StoreDistance(float distanceFromStart);
 
     Ref<SplineComputer> _spline;
     SplinePlaceMode _placeMode = SplinePlaceMode::Fraction;
