@@ -1,5 +1,7 @@
 #include "platform/spline/spline_positioner.h"
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "platform/runtime/runtime.h"
@@ -107,6 +109,27 @@ TEST_F(SplinePositionerTest, ObjectsBuiltInactiveArePlacedWhenEnabled) {
     EXPECT_NEAR(positioner.percent(), 0.25, 1e-9) << "but its place is known";
     pickup.SetActive(true);
     ExpectNear(pickup.transform().position(), glm::vec3(0, 0, 10), 1e-4f);
+}
+
+TEST_F(SplinePositionerTest, DistanceLeftUnposedReadsAtOnceAndPosesAtTheNextPlacement) {
+    auto& holder = scene.CreateGameObject("stage");
+    auto& stage = holder.AddComponent<SplineComputer>(ControlPointsAt({{0, 0, 0}, {0, 0, 100}}));
+    SplinePositioner& post = MakePositioner(stage);
+    post.SetDistance(10.0f);
+    post.SetDistanceLeavingPose(40.0f);
+    EXPECT_EQ(post.placeMode(), SplinePlaceMode::Distance);
+    EXPECT_NEAR(post.distance(), 40.0f, 1e-4f) << "the place reads as set";
+    ExpectNear(post.transform().position(), glm::vec3(0, 0, 10), 1e-4f, "the object stays");
+    post.SetDistanceLeavingPose(std::numeric_limits<float>::quiet_NaN());
+    EXPECT_NEAR(post.distance(), 40.0f, 1e-4f) << "a non-finite distance is refused";
+    runtime.Step();
+    ExpectNear(post.transform().position(), glm::vec3(0, 0, 10), 1e-4f, "no path change: still not posed");
+    stage.SetPoints(ControlPointsAt({{0, 0, 0}, {0, 0, 200}}));
+    runtime.Step();
+    ExpectNear(post.transform().position(), glm::vec3(0, 0, 40), 1e-3f, "a path change poses it at its place");
+    post.SetDistanceLeavingPose(60.0f);
+    post.Rebuild();
+    ExpectNear(post.transform().position(), glm::vec3(0, 0, 60), 1e-3f, "so does Rebuild");
 }
 
 }  // namespace
